@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TypeInfo;
+
+/// Names an engine object without keeping it alive. Slot 0 never holds one.
+struct ObjectHandle {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+
+    bool IsAlive() const { return generation != 0 && _sGenerations[slot] == generation; }
+    bool operator==(const ObjectHandle&) const = default;
+
+private:
+    friend class EngineObject;
+    static const uint32_t* _sGenerations;
+};
+
+/// The base of everything that a `Ref` can name: scene objects, components and assets.
+class EngineObject {
+public:
+    EngineObject();
+    virtual ~EngineObject();
+    EngineObject(const EngineObject&) = delete;
+    EngineObject& operator=(const EngineObject&) = delete;
+
+    virtual const std::string& Name() const = 0;
+
+    /// Tells a developer which object this is.
+    virtual std::string DebugName() const { return Name(); }
+
+    /// The described type that this object was made as.
+    const TypeInfo& Type() const { return *_type; }
+    ObjectHandle Handle() const { return _handle; }
+
+    /// Rises with every object made, and is never used twice.
+    int InstanceId() const { return _instanceId; }
+
+    /// False from the moment of destruction; the memory itself stays until the frame's end.
+    bool IsAlive() const { return _handle.IsAlive(); }
+
+    /// The live object behind a handle, or null.
+    static EngineObject* Resolve(ObjectHandle handle);
+
+protected:
+    void SetType(const TypeInfo& type) { _type = &type; }
+
+    /// Makes every `Ref` to this object read as null.
+    void Retire();
+
+private:
+    ObjectHandle _handle;
+    int _instanceId;
+    const TypeInfo* _type = nullptr;
+};
