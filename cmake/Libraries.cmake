@@ -1,0 +1,27 @@
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+function(tolven_find name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+endfunction()
+
+tolven_find(Bullet bullet)
+tolven_find(Curl libcurl)
+tolven_find(Epoxy epoxy)
+tolven_find(FreeType freetype2)
+tolven_find(ImGui imgui)
+tolven_find(Md libmd)
+tolven_find(OpenAl openal)
+tolven_find(PugiXml pugixml)
+tolven_find(Sdl sdl2 SDL2_image)
+tolven_find(Sqlite sqlite3)
+tolven_find(Uuid uuid)
+
+# Recast and Detour ship neither a CMake nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(RecastNavigation INTERFACE IMPORTED)
+target_include_directories(RecastNavigation INTERFACE "${RECAST_INCLUDE_DIR}")
+target_link_libraries(RecastNavigation INTERFACE Recast Detour DetourCrowd)
