@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+/// Up to four numbers: a flag, a scalar, a vector, a colour or a quaternion.
+using AnimatedValue = std::array<float, 4>;
+
+/// Names something that a clip changes, relative to the object that plays it.
+struct AnimatedProperty {
+    enum class Kind { Position, Rotation, Scale, Active, Field };
+
+    /// The name of an object at any depth below, or a path of such names; empty for the playing object itself.
+    std::string object;
+    Kind kind = Kind::Position;
+    /// For `Kind::Field`: a component's described type, and one of its fields.
+    std::string component;
+    std::string field;
+
+    bool operator==(const AnimatedProperty&) const = default;
+};
