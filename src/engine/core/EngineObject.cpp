@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Types.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ void EngineObject::Retire() {
     ++table.generations[_handle.slot];
     table.objects[_handle.slot] = nullptr;
     table.free.push_back(_handle.slot);
+}
+
+const TypeInfo& EngineObject::Type() const {
+    if (!_type) _type = Types::Find(typeid(*this));
+    return _type ? *_type : TypeOf<EngineObject>();
 }
 
 EngineObject* EngineObject::Resolve(ObjectHandle handle) {

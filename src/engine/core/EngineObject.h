@@ -31,8 +31,8 @@ public:
     /// Tells a developer which object this is.
     virtual std::string DebugName() const { return Name(); }
 
-    /// The described type that this object was made as.
-    const TypeInfo& Type() const { return *_type; }
+    /// The description of this object's own class.
+    const TypeInfo& Type() const;
     ObjectHandle Handle() const { return _handle; }
 
     /// Rises with every object made, and is never used twice.
@@ -45,13 +45,11 @@ public:
     static EngineObject* Resolve(ObjectHandle handle);
 
 protected:
-    void SetType(const TypeInfo& type) { _type = &type; }
-
     /// Makes every `Ref` to this object read as null.
     void Retire();
 
 private:
     ObjectHandle _handle;
     int _instanceId;
-    const TypeInfo* _type = nullptr;
+    mutable const TypeInfo* _type = nullptr;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Types.h"
+
+/// One call that content has wired to an event:
+/// {"target": "#door", "method": "SetActive", "argument": false}, or with "object" for a method that takes a reference.
+/// On a scene object the method is looked for on the object itself and then on its components.
+struct BoundCall {
+    static void Describe(TypeBuilder<BoundCall>& type);
+
+    /// The argument's JSON, as text.
+    struct Argument {
+        static void Describe(TypeBuilder<Argument>& type);
+        std::string json;
+    };
+
+    /// Does nothing once the target is gone.
+    void Call() const;
+    /// Throws `ContentError` when the target has no such method or the argument does not fit it.
+    void Verify() const;
+
+    Ref<EngineObject> target;
+    std::string method;
+    Argument argument;
+    Ref<EngineObject> object;
+};
+
+/// An event without arguments that content wires to methods, as a list of calls. Code may subscribe too.
+class BoundEvent {
+public:
+    static void Describe(TypeBuilder<BoundEvent>& type);
+
+    void Raise() const;
+    Event<>& Listeners() { return _listeners; }
+    const std::vector<BoundCall>& Calls() const { return _calls; }
+
+private:
+    std::vector<BoundCall> _calls;
+    Event<> _listeners;
+};
