@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+enum class PathStatus {
+    Complete,
+    /// Ends as near to the goal as one can get.
+    Partial,
+    Invalid,
+};
+
+/// Keep one and reuse it: its storage stays.
+struct NavMeshPath {
+    PathStatus status = PathStatus::Invalid;
+    /// From start to end, both included; empty when invalid.
+    std::vector<Vector3> corners;
+
+    bool IsComplete() const { return status == PathStatus::Complete; }
+};
