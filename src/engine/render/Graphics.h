@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Matrix4.h"
+#include "engine/render/Bitmap.h"
+
+class Camera;
+class DrawQueue;
+class Material;
+class Mesh;
+
+/// Every pass counts, the shadow pass too.
+struct DrawStats {
+    int triangles = 0;
+    int calls = 0;
+};
+
+/// What draws. Without a window the texts say so, the numbers are 0 and the flags false.
+struct GraphicsDevice {
+    std::string name = "No device";
+    std::string vendor = "None";
+    std::string type = "Null";
+    std::string version = "None";
+    int maxTextureSize = 0;
+    int renderTargetCount = 0;
+    int shaderLevel = 0;
+    bool isSoftware = false;
+};
+
+namespace Graphics {
+
+/// False without a window. Everything here may be called all the same, save `Capture`.
+bool CanDraw();
+const GraphicsDevice& Device();
+
+/// Raised for each camera as it is drawn, to collect the lists that lie in the world. Subscribers test their own layer
+/// with `Camera::Sees`. Neither event is raised in a frame that is not drawn.
+Event<const Camera&, DrawQueue&>& OnDrawWorld();
+
+/// Raised after the last camera, to collect the lists that lie over everything.
+Event<DrawQueue&>& OnDrawScreen();
+
+/// Draws a mesh in this frame only, for one camera or for all. A null material is the default one.
+void DrawMesh(Mesh& mesh, const Matrix4& localToWorld, Material* material, int layer, Camera* camera = nullptr);
+
+/// How many meshes `DrawMesh` holds for this frame.
+int RequestedMeshCount();
+
+/// While off, frames pass undrawn but for those that `Capture` takes: a scripted run is many times faster so.
+void SetDrawsEveryFrame(bool draws);
+
+/// Draws the game as it stands, screen lists included. Throws `NotSupportedError` without a window.
+Bitmap Capture();
+
+/// Of the last frame drawn or captured.
+DrawStats LastFrameStats();
+
+}  // namespace Graphics

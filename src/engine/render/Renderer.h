@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/scene/Component.h"
+
+class Material;
+class Mesh;
+
+/// Draws a mesh with a material while it is enabled.
+class Renderer : public Component {
+public:
+    static void Describe(TypeBuilder<Renderer>& type);
+
+    /// In no particular order.
+    static std::span<Renderer* const> Active();
+
+    Mesh* SharedMesh() const { return _mesh; }
+    void SetMesh(Mesh* mesh);
+
+    /// Null stands for `Material::Default`.
+    Material* SharedMaterial() const { return _material; }
+    void SetMaterial(Material* material);
+
+    const PropertyBlock& Properties() const { return _properties; }
+    void SetProperties(const PropertyBlock& properties) { _properties = properties; }
+
+    /// Multiplies the colours; an alpha below 1 fades the whole.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
+    /// Covers the lit surface by as much as its alpha.
+    Color Flash() const { return _flash; }
+    void SetFlash(Color flash) { _flash = flash; }
+
+    bool CastsShadows() const { return _castsShadows; }
+    void SetCastsShadows(bool casts) { _castsShadows = casts; }
+
+    virtual Bounds WorldBounds() const = 0;
+
+    /// Running, and within the view of some active camera.
+    bool IsVisible() const;
+
+    /// Where each of the mesh's bones has carried it, as a matrix from the mesh's space to the world's. Empty when the
+    /// mesh simply follows its object.
+    virtual std::span<const Matrix4> Pose() const { return {}; }
+
+private:
+    void OnEnable() final;
+    void OnDisable() final;
+
+    Ref<Mesh> _mesh;
+    Ref<Material> _material;
+    Color _tint = Color::White();
+    Color _flash = Color::Clear();
+    bool _castsShadows = true;
+    PropertyBlock _properties;
+    size_t _activeIndex = 0;
+};
