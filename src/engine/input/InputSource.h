@@ -10,7 +10,6 @@
 
 /// Editing keys, as they appear among typed characters.
 namespace EditKey {
-constexpr char32_t kSelectAll = 0x01;
 constexpr char32_t kLeft = 0x02;
 constexpr char32_t kCopy = 0x03;
 constexpr char32_t kRight = 0x06;

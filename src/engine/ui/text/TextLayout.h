@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/Vector2.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/text/RichText.h"
 
 class FontFace;
@@ -35,6 +35,8 @@ public:
         float advance = 0;
         float top = 0;
         float bottom = 0;
+
+        Rect Area() const { return {pen.x, bottom, advance, top - bottom}; }
     };
 
     void Build(std::span<const StyledCharacter> text, const FontFace& face, const Style& style);

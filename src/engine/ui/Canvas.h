@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Matrix4.h"
+#include "engine/ui/UiElement.h"
+
+class Camera;
+
+enum class CanvasMode {
+    /// Fills the screen, and its world units are pixels.
+    Overlay,
+    /// Looks the same, but stands before its camera, so that the camera's conversions hold for what is on it.
+    Camera,
+    /// Stands in the scene at its object's pose.
+    World,
+};
+void Describe(EnumBuilder<CanvasMode>& type);
+
+/// Shows the rectangles below it, parents under their children and earlier siblings under later ones. A canvas within
+/// another follows the topmost in all but its sorting order. Disabling one hides what is on it.
+class Canvas : public UiElement {
+public:
+    static void Describe(TypeBuilder<Canvas>& type);
+
+    /// Lays out every canvas now, which the frame otherwise does just before it draws.
+    static void LayOutAll();
+
+    Canvas& Root() const;
+    bool IsRoot() const { return &Root() == this; }
+
+    /// `Overlay` for a camera canvas that has no camera.
+    CanvasMode Mode() const;
+    void SetMode(CanvasMode mode) { _mode = mode; }
+
+    /// The camera that it is seen and touched through. None for an overlay; a world canvas falls back on the main one.
+    Camera* EventCamera() const;
+    void SetEventCamera(Camera* camera);
+
+    /// Higher is in front. Until it is set, a canvas within another is drawn in its place there.
+    int SortingOrder() const { return _order.value_or(0); }
+    void SetSortingOrder(int order) { _order = order; }
+
+    /// Pixels to a unit of a canvas that fills the screen.
+    float ScaleFactor() const;
+
+    Vector2 WorldToScreen(Vector3 point, const Camera* camera = nullptr) const;
+    /// The point of the object's xy plane that is seen at a pixel.
+    std::optional<Vector3> ScreenToWorld(Vector2 point, const SceneObject& plane, const Camera* camera = nullptr) const;
+
+    /// Whether a world canvas is hidden by what stands before it.
+    bool IsDepthTested() const { return _isDepthTested; }
+
+private:
+    friend class UiOrder;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Affect(UiState& state) const override;
+
+    /// Gives a root canvas its size and pose.
+    void Fit();
+    void StandBefore(const Camera& camera, float scaleFactor);
+
+    CanvasMode _mode = CanvasMode::Overlay;
+    Ref<Camera> _camera;
+    std::optional<int> _order;
+    float _distance = 10;
+    bool _facesCamera = false;
+    bool _isDepthTested = false;
+};

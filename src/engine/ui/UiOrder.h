@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/ui/UiState.h"
+
+class Canvas;
+class RectTransform;
+class SceneObject;
+
+/// The rectangles on show, from back to front: world canvases, far before near, and then those that fill the screen.
+class UiOrder {
+public:
+    struct Root {
+        Canvas* canvas;
+        Matrix4 canvasFromWorld;
+        bool isOnScreen;
+        float distance;
+    };
+
+    struct Entry {
+        RectTransform* rectangle;
+        const Root* root;
+        UiState state;
+        size_t sequence;
+    };
+
+    /// Valid until the next call, and while no object changes.
+    std::span<const Entry> Collect();
+
+    /// The frontmost rectangle under a point that has a pointer handler or a graphic that blocks touches.
+    RectTransform* HitAt(Vector2 screenPoint);
+
+private:
+    void CollectRoots();
+    void Visit(const SceneObject& object, const Root& root, UiState state);
+
+    std::vector<Root> _roots;
+    std::vector<Entry> _entries;
+};
