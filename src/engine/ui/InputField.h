@@ -7,7 +7,8 @@
 
 class Label;
 
-/// Text that the keyboard edits once it has been touched, until a finger goes down elsewhere. Control+C copies all of it.
+/// Text that the keyboard edits once it has been touched, until a finger goes down elsewhere. Control+C copies all of
+/// it.
 class InputField : public Control {
 public:
     static void Describe(TypeBuilder<InputField>& type);

@@ -2,7 +2,8 @@
 
 #include "engine/ui/UiElement.h"
 
-/// What lies outside its rectangle, on its object or below, is neither drawn nor touched. It stays upright on the canvas.
+/// What lies outside its rectangle, on its object or below, is neither drawn nor touched. It stays upright on the
+/// canvas.
 class Mask : public UiElement {
 public:
     static void Describe(TypeBuilder<Mask>& type);
