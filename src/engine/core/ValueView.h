@@ -67,7 +67,8 @@ public:
 
         explicit operator bool() const { return info != nullptr; }
         /// Without an argument, a method that takes one gets its type's default.
-        void Call(const ValueView& argument = {}) const;
+        void Call() const { Call(ValueView()); }
+        void Call(const ValueView& argument) const;
     };
     BoundMethod Method(std::string_view name) const;
 
