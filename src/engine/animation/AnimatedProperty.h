@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+struct TypeInfo;
+
 /// Up to four numbers: a flag, a scalar, a vector, a colour or a quaternion.
 using AnimatedValue = std::array<float, 4>;
 
@@ -10,12 +12,13 @@ using AnimatedValue = std::array<float, 4>;
 struct AnimatedProperty {
     enum class Kind { Position, Rotation, Scale, Active, Field };
 
-    /// The name of an object at any depth below, or a path of such names; empty for the playing object itself.
+    /// The name of an object at any depth below, or a path that starts with one; empty for the playing object itself.
     std::string object;
     Kind kind = Kind::Position;
-    /// For `Kind::Field`: a component's described type, and one of its fields.
-    std::string component;
+    /// For `Kind::Field`: a component's class, one of its fields or properties, and optionally a field of that value.
+    const TypeInfo* component = nullptr;
     std::string field;
+    std::string part;
 
     bool operator==(const AnimatedProperty&) const = default;
 };

@@ -38,12 +38,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void PlayDefault() { Play(); }
+    void Advance(AnimationState& state, float deltaTime);
 
     /// The first is the default.
     std::vector<Ref<const AnimationClip>> _clips;
     bool _playOnEnable = false;
     bool _unscaledTime = false;
 
+    /// Made at first use, which may come before `OnCreate`.
     std::list<AnimationState> _states;
     AnimationState* _playing = nullptr;
 };

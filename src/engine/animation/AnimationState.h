@@ -25,14 +25,17 @@ public:
     float NormalizedTime() const { return _time / Length(); }
     void SetNormalizedTime(float fraction) { _time = fraction * Length(); }
 
+    /// Finds what the clip changes below `root` and notes its rest values, unless that has been done.
+    void Bind(SceneObject& root);
+    void Apply() const;
+
     /// Whether a clip that does not loop has reached the end that it was heading for.
     bool IsOver() const;
-    void Apply(SceneObject& root);
 
 private:
     const AnimationClip* _clip;
     float _speed = 1;
     float _time = 0;
-    /// One for each track of the clip, found at first use.
+    /// One for each track of the clip.
     std::vector<BoundProperty> _properties;
 };

@@ -7,7 +7,8 @@
 #include "engine/scene/Component.h"
 
 class AnimatorController;
-class AnimatorPlayback;
+class StateMachine;
+struct AnimatorNotices;
 
 /// Runs the state machines of a controller and poses the objects below it. Switching it off returns the states and
 /// parameters to their defaults but keeps the layer weights. A parameter or layer that the controller lacks is ignored.
@@ -42,12 +43,17 @@ public:
     void Step();
 
 private:
+    struct Playback;
+
     void OnEnable() override;
     void OnDisable() override;
-    AnimatorPlayback* Playback() const;
+    Playback* EnsurePlayback() const;
+    float* Parameter(int id) const;
+    StateMachine* Layer(int index) const;
+    void Announce(const AnimatorNotices& notices);
 
     Ref<const AnimatorController> _controller;
     bool _unscaledTime = false;
 
-    mutable std::shared_ptr<AnimatorPlayback> _playback;
+    mutable std::shared_ptr<Playback> _playback;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/DataAsset.h"
+#include "engine/content/Asset.h"
 
 class Animator;
 

@@ -22,7 +22,7 @@ public:
     void SetDefaultBlendTime(float seconds) { _defaultBlendTime = seconds; }
 
     /// The engine calls it once a frame, after the late hooks.
-    void Step(float deltaTime);
+    void Step();
 
 private:
     void OnEnable() override;

@@ -5,9 +5,7 @@
 /// Carries the virtual camera on its object along a path.
 class CameraDolly : public Component {
 public:
-    static void Describe(TypeBuilder<CameraDolly>& type) {
-        type.Field("_path", &CameraDolly::_path).Field("_pathPosition", &CameraDolly::_pathPosition);
-    }
+    static void Describe(TypeBuilder<CameraDolly>& type);
 
     CameraPath* Path() const { return _path; }
     void SetPath(CameraPath* path) { _path = path; }

@@ -27,8 +27,8 @@ public:
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, TweenLoop loop = TweenLoop::Restart) const;
     Tween SetUnscaledTime(bool unscaled = true) const;
-    /// Plays from the end value to the present one.
-    Tween SetReversed(bool reversed = true) const;
+    /// Jumps to the end value now, and plays from there to the present one.
+    Tween Reverse() const;
     /// What `Tweens::Kill` and `Tweens::IsTweening` find the tween by.
     Tween SetTarget(const EngineObject* target) const;
     /// For callbacks that use an object which may go before the target does.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Types.h"
 #include "engine/math/Math.h"
 
 namespace {
@@ -34,6 +35,11 @@ float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
 float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
 
 }  // namespace
+
+void Describe(EnumBuilder<TweenEase>& type) {
+    type.Values({"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
+                 "InOutCubic", "InBack", "OutBack", "OutElastic", "OutBounce", "Step"});
+}
 
 float Eased(TweenEase ease, float progress) {
     if (progress <= 0) return 0;
