@@ -198,6 +198,8 @@ private:
         Quaternion rotation;
         Vector3 scale = Vector3::One();
         uint32_t version = 0;
+        /// Here and all the way up. Then no matrix is needed to place a child.
+        bool isScaleEven = true;
     };
 
     explicit SceneObject(std::string name);
@@ -213,13 +215,14 @@ private:
     static void Wake(Component& component);
     static void Sleep(Component& component);
     void RefreshActive();
-    void SpreadActive(bool isParentActive);
-    void RunActivationHooks();
+    void SpreadActive(bool isParentActive, std::vector<Ref<Component>>& affected);
 
     const Placement& Placed() const {
         if (_isPoseStale) RefreshPose();
         return _world;
     }
+    bool HasEvenScale() const { return Placed().isScaleEven; }
+    Vector3 UndoEvenPose(Vector3 world) const;
     void RefreshPose() const;
     void InvalidatePose();
 
@@ -244,6 +247,9 @@ private:
     bool _isActive = false;
     bool _isStatic = false;
     bool _isDying = false;
+    /// Content set these itself; otherwise they follow the parent when the object is placed in another file.
+    bool _hasOwnLayer = false;
+    bool _hasOwnStatic = false;
     int _layer = 0;
 
     /// The objects at the top of a scene are the children of its hidden holder, which alone has `_scene` set.

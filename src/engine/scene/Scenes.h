@@ -25,6 +25,9 @@ namespace Scenes {
 std::vector<std::string> BuildList();
 bool IsInBuild(std::string_view name);
 
+/// A scene with every field set that is not live: no hook has run, and none will. For tools that inspect content.
+std::unique_ptr<Scene> Build(std::string_view name);
+
 /// Loads a scene of the build or of an open bundle within the call. Throws `ContentError`, with the old scenes intact.
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Loads it at the start of the frame after next.
