@@ -2,6 +2,4 @@
 
 #include "engine/core/Engine.h"
 
-void InstallModules(Engine& engine) {
-    (void)engine;
-}
+void InstallModules(Engine& engine) { (void)engine; }

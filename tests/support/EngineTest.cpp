@@ -32,13 +32,16 @@ std::function<std::string()> SeededGuids(uint64_t seed) {
 }  // namespace
 
 LogRecorder::LogRecorder() {
-    Log::OnMessage().Subscribe(this, [this](const LogMessage& message) { _messages.emplace_back(message.kind, message.text); });
+    Log::OnMessage().Subscribe(
+        this, [this](const LogMessage& message) { _messages.emplace_back(message.kind, message.text); });
 }
 
 LogRecorder::~LogRecorder() { Log::OnMessage().Unsubscribe(this); }
 
 bool LogRecorder::Take(LogKind kind, std::string_view text) {
-    const auto matches = [&](const auto& message) { return message.first == kind && message.second.find(text) != text.npos; };
+    const auto matches = [&](const auto& message) {
+        return message.first == kind && message.second.find(text) != text.npos;
+    };
     return std::erase_if(_messages, matches) > 0;
 }
 
@@ -79,7 +82,8 @@ void EngineTest::StartEngine(uint64_t seed) {
         .clock = _clock,
         .store = std::make_shared<KeyValueStore>(DataPath() / "save.sqlite3"),
         .dataFolder = DataPath(),
-        .contentRoots = {_folder / "content", BuildPaths::Source() / "tests/content", BuildPaths::Content(), BuildPaths::GeneratedContent()},
+        .contentRoots = {_folder / "content", BuildPaths::Source() / "tests/content", BuildPaths::Content(),
+                         BuildPaths::GeneratedContent()},
         .seed = seed,
         .newGuid = SeededGuids(seed << 16 | _launches),
     });

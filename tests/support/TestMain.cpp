@@ -31,7 +31,8 @@ std::vector<std::string> SelectedTests() {
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
-            if (suite.GetTestInfo(j)->should_run()) names.push_back(std::string(suite.name()) + '.' + suite.GetTestInfo(j)->name());
+            if (suite.GetTestInfo(j)->should_run())
+                names.push_back(std::string(suite.name()) + '.' + suite.GetTestInfo(j)->name());
         }
     }
     return names;
@@ -61,7 +62,9 @@ private:
 /// Of a test that runs as one of many, only the failures are of interest.
 class FailurePrinter : public testing::EmptyTestEventListener {
     void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (result.failed()) std::printf("%s:%d: %s\n", result.file_name() ? result.file_name() : "", result.line_number(), result.message());
+        if (result.failed())
+            std::printf("%s:%d: %s\n", result.file_name() ? result.file_name() : "", result.line_number(),
+                        result.message());
     }
 };
 

@@ -18,13 +18,17 @@ namespace {
 
 AssetLibrary& Library() { return Engine::Get<AssetLibrary>(); }
 
-bool StaysInsideRoot(const fs::path& path) { return path.is_relative() && std::ranges::count(path, fs::path("..")) == 0; }
+bool StaysInsideRoot(const fs::path& path) {
+    return path.is_relative() && std::ranges::count(path, fs::path("..")) == 0;
+}
 
 }  // namespace
 
 namespace Content {
 
-EngineObject* TryLoad(const TypeInfo& type, std::string_view path) { return Library().TryLoad(type, std::string(path)); }
+EngineObject* TryLoad(const TypeInfo& type, std::string_view path) {
+    return Library().TryLoad(type, std::string(path));
+}
 
 EngineObject& Load(const TypeInfo& type, std::string_view path) {
     EngineObject* loaded = TryLoad(type, path);
@@ -38,13 +42,16 @@ std::vector<std::string> List(std::string_view folder) {
     for (const fs::path& root : Library().Roots()) {
         std::error_code missing;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, missing)) {
-            if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
+            if (entry.is_regular_file())
+                paths.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
         }
     }
     return {paths.begin(), paths.end()};
 }
 
-Asset& Adopt(std::unique_ptr<Asset> asset, std::string name) { return Library().Adopt(std::move(asset), std::move(name)); }
+Asset& Adopt(std::unique_ptr<Asset> asset, std::string name) {
+    return Library().Adopt(std::move(asset), std::move(name));
+}
 
 std::vector<Asset*> LoadedAssets() {
     std::vector<Asset*> assets;

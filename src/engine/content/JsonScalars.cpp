@@ -24,7 +24,8 @@ bool TryRead(const ValueView& value, const Json& json) {
         return json.is_string();
     }
     if (value.Kind() == TypeKind::Real) {
-        const double largest = value.As<float>() ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+        const double largest =
+            value.As<float>() ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
         const bool fits = json.is_number() && std::abs(json.get<double>()) <= largest;
         if (fits) value.SetNumber(json.get<double>());
         return fits;
@@ -40,5 +41,6 @@ void ReadScalar(const ValueView& value, const Json& json) {
 }
 
 void ThrowUnexpected(std::string_view expected, const Json& found) {
-    throw FormatError(fmt::format("expected {}, found {}", expected, found.dump(-1, ' ', true).substr(0, kMaxQuotedLength)));
+    throw FormatError(
+        fmt::format("expected {}, found {}", expected, found.dump(-1, ' ', true).substr(0, kMaxQuotedLength)));
 }

@@ -136,9 +136,11 @@ void ObjectReader::Change(SceneObject& object, const Json& json) {
         if (key == "children") {
             BuildAll(value, object);
         } else if (key == "components") {
-            for (const auto& [type, fields] : Members(value)) InContext(type, [&] { ChangeComponent(object, type, fields); });
+            for (const auto& [type, fields] : Members(value))
+                InContext(type, [&] { ChangeComponent(object, type, fields); });
         } else if (key == "overrides") {
-            for (const auto& [path, change] : Members(value)) InContext(path, [&] { Change(Walk(object, path), change); });
+            for (const auto& [path, change] : Members(value))
+                InContext(path, [&] { Change(Walk(object, path), change); });
         } else if (key != "template" && key != "at" && key != "repeat") {
             InContext(key, [&] { ChangeOne(object, key, value); });
         }
@@ -160,7 +162,8 @@ void ObjectReader::ChangeOne(SceneObject& object, const std::string& key, const 
         Content::Read(object._isStatic, value);
         object._hasOwnStatic = true;
     } else if (key == "id") {
-        if (!_ids.emplace(Content::Read<std::string>(value), &object).second) throw ContentError(value.dump() + " is taken");
+        if (!_ids.emplace(Content::Read<std::string>(value), &object).second)
+            throw ContentError(value.dump() + " is taken");
     } else {
         throw ContentError("an object has no such key");
     }
@@ -186,8 +189,10 @@ void ObjectReader::ReadFields() {
     for (const auto& [component, json] : _pending) {
         if (!component) continue;
         SceneObject& object = component->Object();
-        const ValueReader reader([&](std::string_view reference) -> EngineObject& { return FindLocal(object, reference); });
-        InContext(object.Path() + ": " + component->Type().name, [&] { reader.Read(ValueView::Of(*component), *json); });
+        const ValueReader reader(
+            [&](std::string_view reference) -> EngineObject& { return FindLocal(object, reference); });
+        InContext(object.Path() + ": " + component->Type().name,
+                  [&] { reader.Read(ValueView::Of(*component), *json); });
     }
 }
 
@@ -203,6 +208,7 @@ EngineObject& ObjectReader::FindLocal(SceneObject& from, std::string_view refere
 
     const size_t slash = std::min(reference.find('/'), reference.size());
     const auto found = _ids.find(reference.substr(1, slash - 1));
-    if (found == _ids.end()) throw ContentError(fmt::format("no object has the id \"{}\"", reference.substr(1, slash - 1)));
+    if (found == _ids.end())
+        throw ContentError(fmt::format("no object has the id \"{}\"", reference.substr(1, slash - 1)));
     return Walk(*found->second, reference.substr(slash));
 }

@@ -33,7 +33,9 @@ bool ReadEulerAngles(Quaternion& rotation, const Json& json) {
 
 void Describe(TypeBuilder<Vector2>& type) { type.Field("x", &Vector2::x).Field("y", &Vector2::y); }
 
-void Describe(TypeBuilder<Vector3>& type) { type.Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z); }
+void Describe(TypeBuilder<Vector3>& type) {
+    type.Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z);
+}
 
 void Describe(TypeBuilder<Vector4>& type) {
     type.Field("x", &Vector4::x).Field("y", &Vector4::y).Field("z", &Vector4::z).Field("w", &Vector4::w);

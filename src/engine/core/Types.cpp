@@ -25,7 +25,8 @@ Registry& TheRegistry() {
 }
 
 std::string Demangle(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return text ? text.get() : type.name();
 }
 

@@ -66,7 +66,8 @@ void ValueView::BoundMethod::Call(const ValueView& argument) const {
     if (!info->argument) return info->call(instance, nullptr);
     if (!argument) return info->call(instance, New(info->argument()).Address());
     if (&argument.Type() != &info->argument()) {
-        throw ArgumentError(std::string(info->name) + " takes " + info->argument().name + ", not " + argument.Type().name);
+        throw ArgumentError(std::string(info->name) + " takes " + info->argument().name + ", not " +
+                            argument.Type().name);
     }
     info->call(instance, argument.Address());
 }

@@ -7,7 +7,8 @@
 #include "engine/scene/Scheduler.h"
 
 void Component::Describe(TypeBuilder<Component>& type) {
-    type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled).Method("SetEnabled", &Component::SetEnabled);
+    type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
+        .Method("SetEnabled", &Component::SetEnabled);
 }
 
 const std::string& Component::Name() const { return _object->Name(); }

@@ -6,7 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 
-/// Copies an object with all below it. The copy stays dormant, so that it can be placed and changed before any hook runs.
+/// Copies an object with all below it. The copy stays dormant, so that it can be placed and changed before any hook
+/// runs.
 class ObjectCopier {
 public:
     ObjectCopier(const SceneObject& original, SceneObject& parent);

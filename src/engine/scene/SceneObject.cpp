@@ -195,7 +195,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {
-    if (!type.newObject || !type.IsA(TypeOf<Component>())) throw ArgumentError(type.name + " is no component that can be made");
+    if (!type.newObject || !type.IsA(TypeOf<Component>()))
+        throw ArgumentError(type.name + " is no component that can be made");
     Component& component = Attach(std::unique_ptr<Component>(static_cast<Component*>(type.newObject().release())));
     Wake(component);
     return component;

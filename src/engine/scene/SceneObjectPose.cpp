@@ -38,12 +38,14 @@ void SceneObject::LookAt(Vector3 point, Vector3 up) {
 const Matrix4& SceneObject::WorldMatrix() const {
     const Placement& world = Placed();
     if (!std::exchange(_isMatrixStale, false)) return _matrix;
-    if (!Parent() || _parent->HasEvenScale()) return _matrix = Matrix4::Trs(world.position, world.rotation, world.scale);
+    if (!Parent() || _parent->HasEvenScale())
+        return _matrix = Matrix4::Trs(world.position, world.rotation, world.scale);
     return _matrix = _parent->WorldMatrix() * Matrix4::Trs(_localPosition, _localRotation, _localScale);
 }
 
 Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
-    if (Parent()) world = _parent->HasEvenScale() ? _parent->UndoEvenPose(world) : _parent->InverseTransformPoint(world);
+    if (Parent())
+        world = _parent->HasEvenScale() ? _parent->UndoEvenPose(world) : _parent->InverseTransformPoint(world);
     Vector3 local = _localRotation.Inverse() * (world - _localPosition);
     for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] != 0 ? local[axis] / _localScale[axis] : 0;
     return local;
@@ -51,7 +53,8 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
 
 Vector3 SceneObject::UndoEvenPose(Vector3 world) const {
     const Placement& placed = Placed();
-    return placed.scale.x != 0 ? placed.rotation.Inverse() * (world - placed.position) / placed.scale.x : Vector3::Zero();
+    return placed.scale.x != 0 ? placed.rotation.Inverse() * (world - placed.position) / placed.scale.x
+                               : Vector3::Zero();
 }
 
 void SceneObject::RefreshPose() const {

@@ -68,7 +68,8 @@ bool Scheduler::IsDue(RoutineState& state, Pass pass) const {
 
     bool isMet = false;
     state.isExecuting = true;
-    const bool wasTested = Log::Guard(state.owner, [&] { isMet = state.condition.condition() == state.condition.expected; });
+    const bool wasTested =
+        Log::Guard(state.owner, [&] { isMet = state.condition.condition() == state.condition.expected; });
     state.isExecuting = false;
     if (!wasTested || state.isOver) state.Stop();
     return isMet && !state.isOver;
@@ -81,7 +82,8 @@ void Scheduler::Step(RoutineState& state) {
     state.isExecuting = false;
 
     const Routine::Frame root = state.routine._frame;
-    if (const std::exception_ptr error = root.promise().error) Log::Guard(owner, [&] { std::rethrow_exception(error); });
+    if (const std::exception_ptr error = root.promise().error)
+        Log::Guard(owner, [&] { std::rethrow_exception(error); });
     if (root.done() || state.isOver) state.Stop();
 }
 
@@ -92,7 +94,8 @@ bool Scheduler::TimedCall::Matches(const Component& component, std::string_view 
 void Scheduler::Schedule(Component& owner, std::string_view name, float delay, float interval,
                          std::function<void()> callback) {
     const double due = GameTime() + delay - kTolerance;
-    _calls.push_back(std::make_unique<TimedCall>(TimedCall{&owner, std::string(name), due, interval, std::move(callback)}));
+    _calls.push_back(
+        std::make_unique<TimedCall>(TimedCall{&owner, std::string(name), due, interval, std::move(callback)}));
 }
 
 void Scheduler::Cancel(const Component& owner, std::string_view name) {

@@ -86,7 +86,8 @@ void World::Run(HookList& list) {
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (!component) continue;
-        if (component->_isRunning && component->_hasHadFirstFrame) Log::Guard(component, [&] { (component->*list.hook)(); });
+        if (component->_isRunning && component->_hasHadFirstFrame)
+            Log::Guard(component, [&] { (component->*list.hook)(); });
         if (component->_isRunning && !(component->_unusedHooks & list.flag)) {
             components[kept++] = components[i];
         } else {

@@ -104,14 +104,18 @@ TEST_F(ContentTest, AMistakeNamesItsFileObjectAndFieldAndLeavesTheOldScene) {
     };
     for (const auto& [keys, message] : cases) {
         EXPECT_THAT([&] { LoadScene(fmt::format(R"([{{"name": "Gate", {}}}])", keys)); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(testing::StartsWith("scenes/Test.json: "), testing::HasSubstr(message))));
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith("scenes/Test.json: "), testing::HasSubstr(message))));
     }
     EXPECT_TRUE(Scenes::FindObject("Old"));
 }
 
 struct Journal {
     static void Describe(TypeBuilder<Journal>& type) {
-        type.Field("_days", &Journal::days).Field("_fuel", &Journal::fuel).Field("_camps", &Journal::camps).Field("_note", &Journal::note);
+        type.Field("_days", &Journal::days)
+            .Field("_fuel", &Journal::fuel)
+            .Field("_camps", &Journal::camps)
+            .Field("_note", &Journal::note);
     }
 
     int days = 1;
@@ -125,7 +129,8 @@ TEST(RecordJson, KeepsDefaultsForAbsentFieldsAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(RecordJson::Write(journal), R"({"_days":1,"_fuel":1,"_camps":[{"x":0.1,"y":0.0}],"_note":null})");
 
     const std::string deep = "{\"_later\":" + std::string(100'000, '[');
-    for (const std::string text : {"", "null", "[]", R"({"_days": 1e40})", R"({"_days": 3000000000})", R"({"_camps": 3})", deep.c_str()}) {
+    for (const std::string text :
+         {"", "null", "[]", R"({"_days": 1e40})", R"({"_days": 3000000000})", R"({"_camps": 3})", deep.c_str()}) {
         EXPECT_THROW(RecordJson::Read<Journal>(text), FormatError) << text.substr(0, 30);
     }
 }

@@ -108,19 +108,22 @@ TEST_F(SceneTest, AFrameSurvivesHooksThatThrowOrDestroy) {
 }
 
 TEST_F(SceneTest, ALoadDestroysTheOldSceneThenCreatesTheNewOneWithItsReferencesSet) {
-    LoadScene(R"([{"name": "old", "components": {"Probe": {}}}, {"name": "kept", "components": {"Probe": {"_keep": true}}}])");
+    LoadScene(
+        R"([{"name": "old", "components": {"Probe": {}}}, {"name": "kept", "components": {"Probe": {"_keep": true}}}])");
     TakeTrace();
     LoadScene(R"([{"name": "a", "components": {"Probe": {"_other": "#b", "_quitter": true}}},
-                  {"name": "b", "id": "b", "components": {"Probe": {}}}])", "Next");
-    EXPECT_THAT(TakeTrace(), ElementsAre("old.disable", "old.destroy", "a.create+other", "a.enable", "b.create", "b.enable",
-                                         "a.disable", "a.destroy"));
+                  {"name": "b", "id": "b", "components": {"Probe": {}}}])",
+              "Next");
+    EXPECT_THAT(TakeTrace(), ElementsAre("old.disable", "old.destroy", "a.create+other", "a.enable", "b.create",
+                                         "b.enable", "a.disable", "a.destroy"));
     EXPECT_TRUE(Scenes::FindObject("kept"));
     EXPECT_EQ(Scenes::Active().Name(), "Next");
 }
 
 TEST_F(SceneTest, ScenesLoadOverFramesAdditivelyAndFromBundles) {
     LoadScene(R"([{"name": "first"}])");
-    const auto bundle = SceneBundle::Open(R"({"bundle": 1, "name": "Extra", "scene": {"objects": [{"name": "extra"}]}})");
+    const auto bundle =
+        SceneBundle::Open(R"({"bundle": 1, "name": "Extra", "scene": {"objects": [{"name": "extra"}]}})");
     const auto load = Scenes::LoadOverFrames("Extra", LoadMode::Additive);
     EXPECT_FALSE(load->isDone);
     ASSERT_TRUE(StepUntil([&] { return load->isDone; }));
