@@ -60,8 +60,6 @@ ValueView::BoundProperty ValueView::Property(std::string_view name) const {
     return {Named(_type->properties, name), _address};
 }
 
-void ValueView::BoundMethod::Call() const { Call(ValueView()); }
-
 void ValueView::BoundMethod::Call(const ValueView& argument) const {
     if (!info->argument) return info->call(instance, nullptr);
     if (!argument) return info->call(instance, New(info->argument()).Address());
