@@ -10,15 +10,10 @@ tolven_precompiled_header(test_pch HEADERS ${TOLVEN_COMMON_HEADERS} <gtest/gtest
 
 # The fixtures, and the main() of every test program.
 tolven_sources(support_sources tests/support)
-if(support_sources)
-    add_library(test_support STATIC ${support_sources})
-    target_link_libraries(test_support PUBLIC engine test_common)
-    target_link_libraries(test_support PRIVATE PkgConfig::HttpLib)
-    target_precompile_headers(test_support REUSE_FROM test_pch)
-else()
-    add_library(test_support INTERFACE)
-    target_link_libraries(test_support INTERFACE engine test_common GTest::gtest_main)
-endif()
+add_library(test_support STATIC ${support_sources})
+target_link_libraries(test_support PUBLIC engine test_common)
+target_link_libraries(test_support PRIVATE PkgConfig::HttpLib)
+target_precompile_headers(test_support REUSE_FROM test_pch)
 
 # tolven_tests(folder links...) makes <folder>_tests from tests/<folder>/.
 function(tolven_tests folder)

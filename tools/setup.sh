@@ -4,6 +4,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_packages [EXTRA...]: installs those of packages.txt and EXTRA that are missing.
+# shellcheck disable=SC2120
 install_packages() {
     local wanted missing as_root=()
     mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/packages.txt")

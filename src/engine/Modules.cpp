@@ -1,5 +1,6 @@
 #include "engine/Modules.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/core/Engine.h"
 
-void InstallModules(Engine& engine) { (void)engine; }
+void InstallModules(Engine& engine) { InstallAnimation(engine); }
