@@ -74,6 +74,13 @@ public:
         return *this;
     }
 
+    /// A class-wide function that tools may call by name.
+    template <class R>
+    TypeBuilder& Function(std::string_view name, R (*function)()) {
+        _info.functions.push_back({name, &TypeOf<R>, [function](void* out) { *static_cast<R*>(out) = function(); }});
+        return *this;
+    }
+
     /// Gives the type a short form in content. `read` answers false to leave the JSON to the usual rules, and throws
     /// `ContentError` for a mistake. A record with no described fields is copied by assignment.
     TypeBuilder& Reads(bool (*read)(T&, const Json&)) {

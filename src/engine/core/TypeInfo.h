@@ -63,6 +63,13 @@ struct MethodInfo {
     std::function<void(void* instance, void* argument)> call;
 };
 
+/// A class-wide function that takes nothing and gives a value of `result`.
+struct FunctionInfo {
+    std::string_view name;
+    LazyType result;
+    std::function<void(void* result)> call;
+};
+
 struct Enumerator {
     std::string_view name;
     int64_t value;
@@ -84,6 +91,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<PropertyInfo> properties;
     std::vector<MethodInfo> methods;
+    std::vector<FunctionInfo> functions;
     std::vector<Enumerator> enumerators;
 
     /// Each operation is null where the type does not have it.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/extensions/TextExtensions.h"
 #include "foundation/text/JsonData.h"
 #include "foundation/text/JsonWriter.h"
 

@@ -1,5 +1,7 @@
 #include "foundation/math/Easing.h"
 
+#include "engine/core/Types.h"
+
 namespace Easing {
 namespace {
 
@@ -101,6 +103,16 @@ float WaveFraction(EaseType easing, float time, float duration, int cycles, Fade
 }
 
 }  // namespace
+
+void Describe(EnumBuilder<EaseType>& type) {
+    type.Values({"Linear",           "EaseIn",         "EaseOut",         "EaseInOut",     "EaseInSine",
+                 "EaseOutSine",      "EaseInOutSine",  "EaseInExpo",      "EaseOutExpo",   "EaseInOutExpo",
+                 "EaseInCircle",     "EaseOutCircle",  "EaseInOutCircle", "EaseInElastic", "EaseOutElastic",
+                 "EaseInOutElastic", "EaseInBack",     "EaseOutBack",     "EaseInOutBack", "EaseInBounce",
+                 "EaseOutBounce",    "EaseInOutBounce"});
+}
+
+void Describe(EnumBuilder<FadeType>& type) { type.Values({"None", "In", "Out", "InOut"}); }
 
 float Ease(EaseType easing, float time, float duration, float start, float end) {
     return Math::LerpUnclamped(start, end, CalculateTime(easing, time, duration));

@@ -30,7 +30,7 @@ bool TextMatchesWildcardPattern(std::string_view text, std::string_view pattern,
                                 char wildcard = DEFAULT_WILD_CARD_CHAR);
 
 /// The caller destroys the texture.
-Texture* GetSolidTexture(const Color& colour, int width = 1, int height = 1);
+Texture& GetSolidTexture(const Color& colour, int width = 1, int height = 1);
 
 /// The first element of `listA` that `listB` holds too.
 template <class ListA, class ListB, class T>
