@@ -152,16 +152,16 @@ std::optional<float> ParseFloat(std::string_view text) { return ParseReal<float>
 
 std::optional<double> ParseDouble(std::string_view text) { return ParseReal<double>(text); }
 
-std::optional<double> ParseAmount(std::string_view text) {
+std::optional<double> ParseAmount(std::string_view text) { return ParseDouble(PlainAmount(text)); }
+
+std::string PlainAmount(std::string_view text) {
     const std::string plain = Text::Replace(text, "¤", "");
     text = Text::Trim(plain);
-    if (text.starts_with('(') && text.ends_with(')')) {
-        return ParseDouble(fmt::format("-{}", Text::Trim(text.substr(1, text.size() - 2))));
-    }
-    if (text.ends_with('-') || text.ends_with('+')) {
-        return ParseDouble(fmt::format("{}{}", text.back(), text.substr(0, text.size() - 1)));
-    }
-    return ParseDouble(text);
+    if (text.starts_with('(') && text.ends_with(')'))
+        return fmt::format("-{}", Text::Trim(text.substr(1, text.size() - 2)));
+    if (text.ends_with('-') || text.ends_with('+'))
+        return fmt::format("{}{}", text.back(), text.substr(0, text.size() - 1));
+    return std::string(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

@@ -49,6 +49,8 @@ std::optional<double> ParseDouble(std::string_view text);
 
 /// As ParseDouble, and also takes a trailing sign, brackets for a negative value and the currency sign "¤".
 std::optional<double> ParseAmount(std::string_view text);
+/// Such an amount with its sign in front and no currency sign.
+std::string PlainAmount(std::string_view text);
 
 /// "true" or "false" in any letter case, with white space around it.
 std::optional<bool> ParseBool(std::string_view text);
