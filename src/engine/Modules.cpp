@@ -1,6 +1,12 @@
 #include "engine/Modules.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DesktopDevice.h"
 
-void InstallModules(Engine& engine) { InstallAnimation(engine); }
+void InstallModules(Engine& engine) {
+    if (!Engine::Find<DeviceInfo>()) engine.Provide<DeviceInfo>(std::make_shared<DesktopDevice>());
+    InstallAudio(engine);
+    InstallAnimation(engine);
+}

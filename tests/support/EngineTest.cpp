@@ -13,6 +13,7 @@
 #include "engine/platform/BuildPaths.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scenes.h"
+#include "support/FakeDevice.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,9 @@ void EngineTest::StartEngine(uint64_t seed) {
         .seed = seed,
         .newGuid = SeededGuids(seed << 16 | _launches),
     });
+    const auto device = std::make_shared<FakeDevice>();
+    _engine->Provide(device);
+    _engine->Provide<DeviceInfo>(device);
     ProvideDevices(*_engine);
     InstallModules(*_engine);
     Boot();

@@ -6,7 +6,8 @@
 
 #include "engine/platform/DeviceInfo.h"
 
-/// A phone whose answers a test sets, and which remembers what it was asked to do.
+/// A phone whose answers a test sets, and which remembers what it was asked to do. Every `EngineTest` runs on one:
+/// `Engine::Get<FakeDevice>()`.
 struct FakeDevice final : DeviceInfo {
     const DeviceFacts& Facts() const override { return facts; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
