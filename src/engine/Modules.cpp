@@ -3,10 +3,14 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DesktopDevice.h"
 
 void InstallModules(Engine& engine) {
     if (!Engine::Find<DeviceInfo>()) engine.Provide<DeviceInfo>(std::make_shared<DesktopDevice>());
     InstallAudio(engine);
+    InstallPhysics(engine);
+    InstallNavigation(engine);
     InstallAnimation(engine);
 }

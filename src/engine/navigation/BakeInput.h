@@ -8,6 +8,7 @@
 struct BakeInput {
     struct Solid {
         ConvexShape shape;
+        Bounds bounds;
         bool isWalkable = false;
     };
 

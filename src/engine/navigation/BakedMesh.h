@@ -33,8 +33,8 @@ public:
 
     static dtQueryFilter Filter(int areaMask);
 
-    /// Bakes the tiles around `region` again, with these obstacles as the only ones there are.
-    void Carve(const Bounds& region, std::span<const ConvexShape> obstacles);
+    /// Bakes the tiles around the regions again, with these obstacles as the only ones there are.
+    void Carve(std::span<const Bounds> regions, std::span<const ConvexShape> obstacles);
     /// Rises with every carve, which may open a way or shut one.
     int Version() const { return _version; }
 

@@ -61,6 +61,7 @@ private:
 
     void Join(Vector3 position);
     void Leave();
+    void TurnToHeading(float seconds);
     void PrepareStep();
     void FinishStep(float seconds);
 

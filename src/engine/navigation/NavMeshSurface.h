@@ -22,7 +22,7 @@ private:
     LayerMask _walkableLayers;
     LayerMask _blockingLayers;
     int _area = 0;
-    /// Of a box around the object that limits the mesh. Zero takes all the walkable ground.
+    /// Ground beyond this box around the object need not be baked; its height is not used. Zero takes all there is.
     Vector3 _size;
     float _agentRadius = 0.4f;
     float _agentHeight = 1.8f;

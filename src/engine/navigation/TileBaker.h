@@ -7,7 +7,6 @@
 #include "engine/navigation/BakeInput.h"
 
 struct rcCompactHeightfield;
-struct rcHeightfield;
 
 /// Turns shapes into the square tiles of a Detour mesh. A polygon's flags are the bit of its area, or `kBlockedFlag`.
 class TileBaker {
@@ -22,8 +21,8 @@ public:
     const BakeInput& Input() const { return _input; }
     dtNavMeshParams MeshParams() const;
 
-    /// Replaces every tile that something within `region` has a say in.
-    void Bake(dtNavMesh& mesh, const Bounds& region, std::span<const ConvexShape> obstacles) const;
+    /// Replaces every tile that something within the regions has a say in.
+    void Bake(dtNavMesh& mesh, std::span<const Bounds> regions, std::span<const ConvexShape> obstacles) const;
 
 private:
     void BakeTile(dtNavMesh& mesh, int x, int z, std::span<const ConvexShape> obstacles) const;

@@ -28,12 +28,12 @@ public:
     virtual ConvexShape WorldShape() const = 0;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
 
+    /// For the physics module. Null until the collider is first enabled.
+    ColliderProxy* Proxy() const { return _proxy.get(); }
+
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
-    /// Null until the collider is first enabled.
-    ColliderProxy* Proxy() const { return _proxy.get(); }
     /// A shape of this size around `_center`, placed as the object is.
     ConvexShape Place(ConvexShape::Kind kind, Vector3 worldHalfSize) const;
     Vector3 AbsoluteScale() const;
@@ -41,6 +41,11 @@ protected:
     Vector3 _center;
 
 private:
+    void OnDisable() override;
+    void OnFieldsChanged() override;
+    void OnParentChanged() override;
+    bool IsInWorld() const;
+
     bool _isTrigger = false;
     float _friction = 0.7f;
     float _bounciness = 0;

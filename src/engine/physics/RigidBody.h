@@ -44,8 +44,6 @@ public:
     /// A kinematic body ignores everything that sets motion.
     Vector3 Velocity() const;
     void SetVelocity(Vector3 velocity);
-    /// In radians a second.
-    Vector3 AngularVelocity() const;
 
     void AddImpulse(Vector3 impulse);
     void AddImpulseAt(Vector3 impulse, Vector3 worldPoint);
@@ -59,8 +57,11 @@ private:
     friend class SimulatedBody;
     friend class PhysicsWorld;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsChanged() override;
+    void Reconsider();
     SimulatedBody& Simulated();
 
     float _mass = 1;
