@@ -47,10 +47,16 @@ std::string Arm(const std::string& side, float x) {
 
 std::string RagdollHipsJson() {
     const Bone head{"Head", {0, 0.45f, 0}, 0.34f, 0.17f, 2, kSpine};
-    const Bone chest{"Chest", {0, 0.15f, 0}, 0.45f, 0.2f, 6, kSpine,
+    const Bone chest{"Chest",
+                     {0, 0.15f, 0},
+                     0.45f,
+                     0.2f,
+                     6,
+                     kSpine,
                      head.Json() + "," + Arm("Left", -0.28f) + "," + Arm("Right", 0.28f)};
-    return Bone{"Hips", {0, 0.9f, 0}, 0.15f, 0.18f, 6, "",
-                chest.Json() + "," + Leg("Left", -0.12f) + "," + Leg("Right", 0.12f)}.Json();
+    return Bone{
+        "Hips", {0, 0.9f, 0}, 0.15f, 0.18f, 6, "", chest.Json() + "," + Leg("Left", -0.12f) + "," + Leg("Right", 0.12f)}
+        .Json();
 }
 
 void DropRagdoll(SceneObject& rig, Vector3 impulse) {

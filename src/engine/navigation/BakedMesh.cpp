@@ -63,7 +63,8 @@ BakedMesh::Route BakedMesh::FindRoute(const Spot& from, const Spot& to, const dt
                     static_cast<int>(_polygons.size()));
     if (count == 0) _polygons[count++] = from.polygon;
     Route route{std::span(_polygons).first(count), to.point, _polygons[count - 1] == to.polygon};
-    if (!route.isComplete) _query.closestPointOnPoly(route.polygons.back(), Floats(to.point), Floats(route.end), nullptr);
+    if (!route.isComplete)
+        _query.closestPointOnPoly(route.polygons.back(), Floats(to.point), Floats(route.end), nullptr);
     return route;
 }
 
@@ -87,7 +88,8 @@ bool BakedMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPat
 
     // The mesh keeps an agent's radius from walls, and a goal may lie in that strip.
     const float strip = _baker.Input().agentRadius + TileBaker::kCellSize;
-    path.status = route.isComplete && LevelDistance(route.end, to) <= strip ? PathStatus::Complete : PathStatus::Partial;
+    path.status =
+        route.isComplete && LevelDistance(route.end, to) <= strip ? PathStatus::Complete : PathStatus::Partial;
     return true;
 }
 

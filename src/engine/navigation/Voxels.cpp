@@ -49,7 +49,9 @@ private:
 template <class Grid, class Visit>
 void ForEachColumn(const Grid& grid, const ConvexShape& shape, Visit visit) {
     const Bounds bounds = shape.WorldBounds();
-    const auto cell = [&](Vector3 point, int axis) { return Math::FloorToInt((point[axis] - grid.bmin[axis]) / grid.cs); };
+    const auto cell = [&](Vector3 point, int axis) {
+        return Math::FloorToInt((point[axis] - grid.bmin[axis]) / grid.cs);
+    };
     const int firstX = std::max(cell(bounds.Min(), 0), 0);
     const int lastX = std::min(cell(bounds.Max(), 0), grid.width - 1);
     const int lastZ = std::min(cell(bounds.Max(), 2), grid.height - 1);

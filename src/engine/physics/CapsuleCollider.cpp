@@ -15,7 +15,8 @@ ConvexShape CapsuleCollider::WorldShape() const {
     const int along = static_cast<int>(_axis);
     const Vector3 scale = AbsoluteScale();
     const float radius = _radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
-    ConvexShape shape = Place(ConvexShape::Kind::Capsule, {radius, std::max(radius, _height * scale[along] / 2), radius});
+    ConvexShape shape =
+        Place(ConvexShape::Kind::Capsule, {radius, std::max(radius, _height * scale[along] / 2), radius});
     if (_axis == Axis::X) shape.rotation *= Quaternion::Euler(0, 0, 90);
     if (_axis == Axis::Z) shape.rotation *= Quaternion::Euler(90, 0, 0);
     return shape;

@@ -47,7 +47,8 @@ void CharacterController::Move(Vector3 motion) {
     RecordTravel(walk.Travel());
 
     for (const auto& [collider, point, normal] : walk.Obstructions()) {
-        if (collider && IsAlive()) Contacts::SendControllerHit(Object(), {*collider, point, normal, motion.Normalized()});
+        if (collider && IsAlive())
+            Contacts::SendControllerHit(Object(), {*collider, point, normal, motion.Normalized()});
     }
 }
 

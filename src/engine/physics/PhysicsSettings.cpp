@@ -10,7 +10,9 @@ void PhysicsSettings::Describe(TypeBuilder<PhysicsSettings>& type) {
     type.Field("gravity", &PhysicsSettings::gravity).Field("meetings", &PhysicsSettings::meetings);
 }
 
-PhysicsSettings PhysicsSettings::Load() { return Content::Read<PhysicsSettings>(Content::LoadJson("settings/Physics")); }
+PhysicsSettings PhysicsSettings::Load() {
+    return Content::Read<PhysicsSettings>(Content::LoadJson("settings/Physics"));
+}
 
 LayerMask PhysicsSettings::LayersThatMeet(int layer) const {
     LayerMask met;

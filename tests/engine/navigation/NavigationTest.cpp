@@ -38,7 +38,8 @@ protected:
     }
 
     NavMeshAgent& Agent(Vector3 at) {
-        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavMeshAgent": {{}}}}}})", at.x, at.y, at.z))
+        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavMeshAgent": {{}}}}}})", at.x, at.y,
+                                 at.z))
             .GetOrAddComponent<NavMeshAgent>();
     }
 
@@ -165,7 +166,8 @@ TEST_F(NavigationTest, ACrowdChasesAMovingGoalThroughADoorWithoutWaitingForPaths
     }
     for (const NavMeshAgent* agent : agents) {
         EXPECT_LT(agent->RemainingDistance(), 11);
-        for (const NavMeshAgent* other : agents) ASSERT_TRUE(other == agent || Gap(*agent, other->NextPosition()) > 0.45f);
+        for (const NavMeshAgent* other : agents)
+            ASSERT_TRUE(other == agent || Gap(*agent, other->NextPosition()) > 0.45f);
     }
 }
 

@@ -51,7 +51,8 @@ protected:
     }
 
     CharacterController& Player(Vector3 at = {}) {
-        SceneObject& player = Spawn(R"({"name": "Player", "layer": "Player", "components": {"CharacterController": {}}})");
+        SceneObject& player =
+            Spawn(R"({"name": "Player", "layer": "Player", "components": {"CharacterController": {}}})");
         player.SetPosition(at);
         return *player.GetComponent<CharacterController>();
     }
@@ -127,7 +128,8 @@ TEST_F(PhysicsTest, AFastBulletHitsTheFirstThingInItsWayAndNothingBehindIt) {
     SceneObject& zombie = Zombie({});
     for (const bool isTrigger : {true, false}) {
         SceneObject& bullet = Spawn(fmt::format(R"({{"layer": "Bullet", "active": false, "components": {{
-            "RigidBody": {{"_useGravity": false}}, "SphereCollider": {{"_radius": 0.06, "_isTrigger": {}}}}}}})", isTrigger));
+            "RigidBody": {{"_useGravity": false}}, "SphereCollider": {{"_radius": 0.06, "_isTrigger": {}}}}}}})",
+                                                isTrigger));
         auto& log = bullet.AddComponent<ContactLog>();
         log._vanishesOnContact = true;
         for (int shot = 0; shot < 28; ++shot) {
@@ -197,12 +199,14 @@ TEST_F(PhysicsTest, ABodyMovesEvenlyBetweenFramesAndObeysItsConstraints) {
 }
 
 TEST_F(PhysicsTest, ABodyOfSeveralCollidersLandsRestsAndLeaves) {
-    SceneObject& table = Spawn(R"({"name": "Table", "position": [0, 2, 0], "components": {"RigidBody": {}}, "children": [
+    SceneObject& table =
+        Spawn(R"({"name": "Table", "position": [0, 2, 0], "components": {"RigidBody": {}}, "children": [
         {"name": "Top", "position": [0, 1, 0], "components": {"BoxCollider": {"_size": [2, 0.2, 2]}}},
         {"name": "Foot", "position": [0, 0.5, 0], "components": {"BoxCollider": {}}}]})");
     auto& log = table.AddComponent<ContactLog>();
     auto& floorLog = Physics::Raycast({{9, 1, 0}, Vector3::Down()}, 2, LayerMask::Everything())
-                         ->collider->Object().AddComponent<ContactLog>();
+                         ->collider->Object()
+                         .AddComponent<ContactLog>();
     RigidBody& body = *table.GetComponent<RigidBody>();
     StepSeconds(4);
     EXPECT_FALSE(body.IsAwake());

@@ -8,7 +8,8 @@ namespace {
 class RagdollTest : public EngineTest {
 protected:
     void Boot() override {
-        Spawn(R"({"layer": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"_size": [200, 1, 200]}}})");
+        Spawn(
+            R"({"layer": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"_size": [200, 1, 200]}}})");
     }
 
     SceneObject& Rig(Vector3 position, float yaw) {
