@@ -1,0 +1,5 @@
+#include "game/characters/CharacterTypes.h"
+
+#include "engine/core/Types.h"
+
+void RegisterCharacterTypes() { Types::Register<>(); }

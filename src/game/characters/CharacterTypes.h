@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the characters, their weapons and their spawners.
+void RegisterCharacterTypes();

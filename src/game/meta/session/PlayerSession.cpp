@@ -1,0 +1,96 @@
+#include "game/meta/session/PlayerSession.h"
+
+#include "app/startup/KorviScriptableObjectReference.h"
+#include "engine/content/RecordJson.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/meta/data/CharacterData.h"
+#include "game/meta/data/GameData.h"
+#include "savedata/SaveDataFacade.h"
+
+namespace {
+
+constexpr int kPlayerId = -1;
+
+/// Stores the text where no save will write over it, and gives its key.
+std::string KeepUnreadable(const std::string& text) {
+    std::string key = PlayerSession::kUnreadableKey;
+    for (int copy = 2; SaveDataFacade::HasKey(key) && SaveDataFacade::GetString(key) != text; ++copy) {
+        key = PlayerSession::kUnreadableKey + std::to_string(copy);
+    }
+    SaveDataFacade::SetString(key, text);
+    return key;
+}
+
+}  // namespace
+
+std::optional<PlayerSession::SessionData> PlayerSession::_sessionData;
+
+void PlayerSession::SessionData::Describe(TypeBuilder<SessionData>& type) {
+    type.Field("_playerInfo", &SessionData::_playerInfo)
+        .Field("_homebaseSurvivorInfo", &SessionData::_homebaseSurvivorInfo)
+        .Field("_inventory", &SessionData::_inventory)
+        .Field("_rotationSensitivity", &SessionData::_rotationSensitivity)
+        .Field("_baseLevel", &SessionData::_baseLevel)
+        .Field("_homebaseAreaInfo", &SessionData::_homebaseAreaInfo);
+}
+
+void PlayerSession::Describe(TypeBuilder<PlayerSession>& type) {
+    type.Field("_playerData", &PlayerSession::_playerData);
+}
+
+void PlayerSession::OnStartInitialising() {
+    _pInitialisationState(InitialisationState::INITIALISING);
+    _instance = this;
+    _gameData = KorviScriptableObjectReference::GetScriptableObject<GameData>();
+    _sessionData = NewSessionData();
+    Load();
+
+    // The record outlives this component, so the subscription is the record's.
+    SaveDataFacade::_pOnSave().Unsubscribe(&_sessionData);
+    SaveDataFacade::_pOnSave().Subscribe(&_sessionData, &Save);
+
+    if (_sessionData->_playerInfo.IsDead()) _sessionData->_playerInfo.Revive();
+    _pInitialisationState(InitialisationState::FINISHED);
+}
+
+PlayerSession::SessionData PlayerSession::NewSessionData() {
+    const CharacterData* playerData = _instance ? _instance->_playerData.Get() : nullptr;
+    const float maxHealth = playerData ? playerData->_pMaxHealth() : CharacterInfo::DEFAULT_MAX_HEALTH;
+    SessionData data;
+    data._playerInfo = CharacterInfo(eCharacterType::UNDEFINED, kPlayerId, maxHealth);
+    return data;
+}
+
+void PlayerSession::Load() {
+    const std::string json = Engine::Current().Store().GetString(SAVE_KEY);
+    if (json.empty()) return;
+
+    SessionData data = NewSessionData();
+    try {
+        RecordJson::ReadValue(ValueView::Of(data), json);
+    } catch (const FormatError& error) {
+        Log::Error("{} Load failed, the stored text is kept under {}: {}", DEBUG_LOG_PREFIX, KeepUnreadable(json),
+                   error.what());
+        return;
+    }
+    std::erase(data._homebaseSurvivorInfo, nullptr);
+    _sessionData = std::move(data);
+    Log::Info("{} Load: {}", DEBUG_LOG_PREFIX, json);
+}
+
+void PlayerSession::Save() {
+    if (!_sessionData) return;
+    const std::string json = RecordJson::Write(*_sessionData);
+    SaveDataFacade::SetString(SAVE_KEY, json);
+    Log::Info("{} Save: {}", DEBUG_LOG_PREFIX, json);
+}
+
+void PlayerSession::OnMissionEnd() {
+    if (!_sessionData) return;
+    for (const CharacterInfoPtr& survivor : _sessionData->_homebaseSurvivorInfo) survivor->OnMissionShutdown();
+    _sessionData->_playerInfo.OnMissionShutdown();
+    Save();
+}

@@ -1,0 +1,5 @@
+#include "game/meta/ui/GameUiTypes.h"
+
+#include "engine/core/Types.h"
+
+void RegisterGameUiTypes() { Types::Register<>(); }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the game's screens, layers, overlays and slots.
+void RegisterGameUiTypes();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "presentation/screens/ScreenBase.h"
+
+/// Covers the change from one scene to the next.
+class ScreenLoading : public ScreenBaseT<ScreenLoading> {
+public:
+    static void Describe(TypeBuilder<ScreenLoading>& type);
+};

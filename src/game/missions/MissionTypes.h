@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name missions and their managers.
+void RegisterMissionTypes();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class CharacterBase;
+
+/// Turns the contacts of its trigger collider into events about the player and the survivors.
+class InteractionTrigger : public Component {
+public:
+    static void Describe(TypeBuilder<InteractionTrigger>& type);
+
+    Event<CharacterBase*> _OnCharacterEnter;
+    Event<CharacterBase*> _OnCharacterStay;
+    Event<CharacterBase*> _OnCharacterExit;
+};

@@ -1,0 +1,67 @@
+#include "services/analytics/AnalyticsJournal.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+struct JsonForm {
+    Json operator()(std::monostate) const { return nullptr; }
+    /// By way of its text, so that 0.1f is not written as 0.10000000149011612.
+    Json operator()(float number) const {
+        return NumberText::ParseDouble(NumberText::FormatExact(number)).value_or(number);
+    }
+    Json operator()(const auto& value) const { return value; }
+};
+
+}  // namespace
+
+void AnalyticsJournal::Initialise() {
+    _sInstance = this;
+    _folder = Engine::Current().DataPath();
+    Object().KeepAcrossLoads();
+    Record({{"call", "initialise"}}, {});
+}
+
+void AnalyticsJournal::NewCustomEvent(const std::string& name, const AnalyticsValue& value) {
+    Record({{"call", "custom"}, {"name", name}}, value);
+}
+
+void AnalyticsJournal::NewProgressionEvent(int status, const std::string& environment, const std::string& stage,
+                                           const AnalyticsValue& value) {
+    Record({{"call", "progression"}, {"status", status}, {"environment", environment}, {"stage", stage}}, value);
+}
+
+void AnalyticsJournal::SetCustomUserDataAttribute(const std::string& key, const AnalyticsValue& value) {
+    Record({{"call", "attribute"}, {"key", key}}, value);
+}
+
+void AnalyticsJournal::Record(Json call, const AnalyticsValue& value) {
+    if (!_sInstance) return;
+    if (!AnalyticsValues::IsNull(value)) call["value"] = std::visit(JsonForm{}, value);
+    call["utc"] = Time::UtcDate().ToString("yyyy-MM-dd HH:mm:ss");
+
+    const std::string line = call.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (!_sInstance->TryAppend(line) && !std::exchange(_sInstance->_hasWarned, true)) {
+        Log::Warning("[AnalyticsJournal] Cannot write to {}", (_sInstance->_folder / kFileName).string());
+    }
+}
+
+bool AnalyticsJournal::TryAppend(const std::string& line) const {
+    if (line.size() > kMaxBytes) return false;
+    const std::filesystem::path path = _folder / kFileName;
+    std::error_code error;
+    if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size + line.size() > kMaxBytes) {
+        std::filesystem::rename(path, _folder / kOlderFileName, error);
+        if (error) return false;
+    }
+    std::ofstream file(path, std::ios::app | std::ios::binary);
+    return static_cast<bool>(file << line << std::flush);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the analytics facade and its adapters.
+void RegisterAnalyticsTypes();
