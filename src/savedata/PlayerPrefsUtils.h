@@ -8,7 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/DateTime.h"
-#include "savedata/Decimal.h"
+#include "foundation/math/Decimal.h"
 
 /// Typed values directly in the engine's key-value store. A key that is absent or unreadable gives the default.
 /// What the store has no kind of entry for is kept as text: doubles with 15 digits, moments to the second.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/math/Decimal.h"
+
 /// Writes JSON text a token at a time.
 class JsonWriter {
 public:
@@ -21,6 +23,7 @@ public:
     void Write(std::string_view text);
     /// NaN and the infinities, which JSON lacks, are written as null.
     void Write(double number);
+    void Write(const Decimal& number) { WriteLiteral(number.ToString()); }
     template <std::integral T>
     void Write(T value) {
         if constexpr (std::same_as<T, bool>) {

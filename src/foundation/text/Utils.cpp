@@ -5,7 +5,6 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
-#include "engine/render/Texture.h"
 
 namespace Utils {
 namespace {
@@ -64,14 +63,6 @@ bool TextMatchesWildcardPattern(std::string_view text, std::span<const std::stri
 
 bool TextMatchesWildcardPattern(std::string_view text, std::string_view pattern, char wildcard) {
     return TextMatchesWildcardPattern(text, GetWildcardPatternParts(pattern, wildcard));
-}
-
-Texture& GetSolidTexture(const Color& colour, int width, int height) {
-    Texture& texture = Texture::Create(width, height);
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) texture.SetPixel(x, y, colour);
-    }
-    return texture;
 }
 
 }  // namespace Utils

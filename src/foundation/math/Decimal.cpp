@@ -1,4 +1,4 @@
-#include "savedata/Decimal.h"
+#include "foundation/math/Decimal.h"
 
 #include <algorithm>
 #include <charconv>
