@@ -6,9 +6,11 @@
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DesktopDevice.h"
+#include "engine/render/RenderModule.h"
 
 void InstallModules(Engine& engine) {
     if (!Engine::Find<DeviceInfo>()) engine.Provide<DeviceInfo>(std::make_shared<DesktopDevice>());
+    InstallRender(engine);
     InstallAudio(engine);
     InstallPhysics(engine);
     InstallNavigation(engine);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Matrix4.h"
 #include "engine/render/Bitmap.h"
 
@@ -29,6 +31,15 @@ struct GraphicsDevice {
     bool isSoftware = false;
 };
 
+/// What `Graphics::DrawMesh` was asked for.
+struct MeshRequest {
+    Ref<Mesh> mesh;
+    Matrix4 localToWorld;
+    Ref<Material> material;
+    int layer;
+    Ref<Camera> camera;
+};
+
 namespace Graphics {
 
 /// False without a window. Everything here may be called all the same, save `Capture`.
@@ -45,11 +56,13 @@ Event<DrawQueue&>& OnDrawScreen();
 /// Draws a mesh in this frame only, for one camera or for all. A null material is the default one.
 void DrawMesh(Mesh& mesh, const Matrix4& localToWorld, Material* material, int layer, Camera* camera = nullptr);
 
-/// How many meshes `DrawMesh` holds for this frame.
-int RequestedMeshCount();
+/// What `DrawMesh` holds for this frame. The engine forgets it as the next one begins.
+std::span<const MeshRequest> RequestedMeshes();
+void ForgetRequestedMeshes();
 
 /// While off, frames pass undrawn but for those that `Capture` takes: a scripted run is many times faster so.
 void SetDrawsEveryFrame(bool draws);
+bool DrawsEveryFrame();
 
 /// Draws the game as it stands, screen lists included. Throws `NotSupportedError` without a window.
 Bitmap Capture();

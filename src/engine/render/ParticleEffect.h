@@ -45,6 +45,8 @@ private:
     bool _playOnEnable = true;
 
     bool _isEmitting = false;
+    /// Stopped by a creation hook that ran before this effect's own.
+    bool _wasStoppedUnseen = false;
     float _time = 0;
     float _lingerSeconds = 0;
     Vector3 _lastPosition;

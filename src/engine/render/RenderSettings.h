@@ -28,6 +28,9 @@ public:
     /// That of the scene's settings, already during its creation hooks. A scene without any is given them here.
     static Atmosphere& Current();
 
+    /// What is drawn: the defaults in a scene without settings.
+    static Atmosphere Shown();
+
 private:
     void OnEnable() override;
 };

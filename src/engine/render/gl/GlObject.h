@@ -63,3 +63,19 @@ inline void SetSampling(GLint minify, GLint magnify, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
+
+/// Feeds a shader input from the array buffer bound last. Bytes are scaled to 0..1 when `normalised`.
+inline void SetAttribute(GLuint location, GLint size, GLenum type, size_t stride, size_t offset,
+                         bool normalised = false) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, normalised, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class Range>
+void FillBuffer(GLenum target, GLuint buffer, const Range& items, GLenum usage = GL_STREAM_DRAW) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(*items.data())), items.data(), usage);
+}
+
+inline void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }

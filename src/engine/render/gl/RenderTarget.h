@@ -19,7 +19,7 @@ public:
 
     void Bind() const;
 
-    /// Ends multisampled drawing, and leaves the plain colour texture bound for whatever goes on top.
+    /// Brings what was drawn multisampled into the colour texture.
     void Resolve() const;
 
     Bitmap Read() const;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Matrix4.h"
 
 /// Loose triangles, each clockwise from outside.
 using Shape = std::vector<std::array<Vector3, 3>>;
@@ -41,5 +41,9 @@ Shape FlatRing(int sides, float outerRadius, float innerRadius);
 Shape Lettering(std::string_view text, float height);
 
 Vector3 Normal(const std::array<Vector3, 3>& triangle);
+bool IsFlat(const Shape& shape);
+
+/// Its faces still look outward when the matrix mirrors.
+Shape Transformed(Shape shape, const Matrix4& matrix);
 
 }  // namespace Shapes

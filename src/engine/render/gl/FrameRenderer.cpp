@@ -1,0 +1,89 @@
+#include "engine/render/gl/FrameRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Display.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+
+namespace {
+
+/// Screen lists are flat, but a turned element may leave the plane by this many pixels.
+constexpr float kScreenDepth = 10000;
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(Window& window) : _window(window), _lists(_device), _cameraPass(_device, _lists) {}
+
+void FrameRenderer::DrawAndPresent() {
+    DrawFrame();
+    if (_window.IsOffscreen()) return glFinish();
+    _frame->CopyToWindow(_window.PixelWidth(), _window.PixelHeight());
+    _window.Present();
+}
+
+Bitmap FrameRenderer::Capture() {
+    DrawFrame();
+    return _frame->Read();
+}
+
+void FrameRenderer::DrawToTarget(const Camera& camera) {
+    _cameraPass.Gather();
+    DrawStack(camera);
+}
+
+Bitmap FrameRenderer::Read(const RenderTexture& texture) { return _device.assets.TargetOf(texture).Read(); }
+
+void FrameRenderer::DrawFrame() {
+    _device.stats = {};
+    _device.assets.Sweep();
+    PrepareFrameTarget();
+    ListBaseCameras();
+    _cameraPass.Gather();
+    for (const Camera* camera : _baseCameras) {
+        if (camera) DrawStack(*camera);
+    }
+    DrawScreenLists();
+    _lastFrameStats = _device.stats;
+}
+
+void FrameRenderer::PrepareFrameTarget() {
+    const int samples = Quality::Level().samples;
+    if (!_frame || !_frame->Matches(Display::Width(), Display::Height(), samples)) {
+        _frame.emplace(Display::Width(), Display::Height(), samples);
+    }
+    _frame->Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void FrameRenderer::ListBaseCameras() {
+    _baseCameras.clear();
+    for (Camera* camera : Camera::Active()) {
+        if (camera->RenderType() != CameraRenderType::Base) continue;
+        _baseCameras.emplace(std::ranges::upper_bound(_baseCameras, camera->Order(), {}, &Camera::Order), camera);
+    }
+}
+
+void FrameRenderer::DrawStack(const Camera& camera) {
+    const RenderTarget& target = camera.Target() ? _device.assets.TargetOf(*camera.Target()) : *_frame;
+    _cameraPass.Draw(camera, target);
+    for (const Camera* overlay : camera.Stack()) {
+        if (!overlay || !overlay->IsActiveAndEnabled() || overlay->RenderType() != CameraRenderType::Overlay) continue;
+        _cameraPass.Draw(*overlay, target);
+    }
+    if (camera.Target()) target.Resolve();
+}
+
+/// Before the target is resolved, so that the edges of their triangles are smoothed too.
+void FrameRenderer::DrawScreenLists() {
+    _screenQueue.Clear();
+    Log::Guard(nullptr, [&] { Graphics::OnDrawScreen().Raise(_screenQueue); });
+    const Vector2 size = Display::Size();
+    _frame->Bind();
+    _device.SetView({.viewProjection = Matrix4::Orthographic(0, size.x, 0, size.y, -kScreenDepth, kScreenDepth)});
+    _lists.Draw(_screenQueue, false);
+    _frame->Resolve();
+}

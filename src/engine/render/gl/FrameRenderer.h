@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/CameraPass.h"
+
+class Window;
+
+/// Draws whole pictures. The engine has one only when it has a window.
+///
+/// A frame is drawn into a target of the display's size and then copied to the window, so that its size and its
+/// multisampling can change at any time, and a screenshot needs no window to be seen.
+class FrameRenderer {
+public:
+    explicit FrameRenderer(Window& window);
+
+    const GraphicsDevice& Device() const { return _device.Description(); }
+    DrawStats LastFrameStats() const { return _lastFrameStats; }
+
+    void DrawAndPresent();
+    Bitmap Capture();
+
+    void DrawToTarget(const Camera& camera);
+    Bitmap Read(const RenderTexture& texture);
+
+private:
+    void DrawFrame();
+    void PrepareFrameTarget();
+    void ListBaseCameras();
+    void DrawStack(const Camera& camera);
+    void DrawScreenLists();
+
+    Window& _window;
+    GlDevice _device;
+    ListPass _lists;
+    CameraPass _cameraPass;
+    std::optional<RenderTarget> _frame;
+    std::vector<Ref<Camera>> _baseCameras;
+    DrawQueue _screenQueue;
+    DrawStats _lastFrameStats;
+};

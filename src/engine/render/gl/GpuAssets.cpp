@@ -1,0 +1,83 @@
+#include "engine/render/gl/GpuAssets.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
+
+namespace {
+
+void ApplySampling(const Texture& texture) {
+    const GLint magnify = texture.Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const bool hasMipmaps = texture.Filter() == TextureFilter::Mipmapped;
+    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
+                texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GpuAssets::GpuAssets() {
+    const Color32 white{255, 255, 255, 255};
+    BindTexture(TextureUnit::Main, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    SetSampling(GL_NEAREST, GL_NEAREST, GL_REPEAT);
+}
+
+const GpuMesh& GpuAssets::Get(const Mesh& mesh) {
+    MeshCopy& copy = _meshes[mesh.Handle()];
+    if (std::exchange(copy.version, mesh.Version()) != mesh.Version()) copy.mesh.Upload(mesh.Data());
+    return copy.mesh;
+}
+
+RenderTarget& GpuAssets::TargetOf(const RenderTexture& texture) {
+    return _targets.try_emplace(texture.Handle(), texture.Width(), texture.Height(), Quality::Level().samples)
+        .first->second;
+}
+
+bool GpuAssets::Bind(Texture* texture) {
+    if (const auto drawn = texture ? _targets.find(texture->Handle()) : _targets.end(); drawn != _targets.end()) {
+        BindTexture(TextureUnit::Main, drawn->second.ColorTexture());
+        return true;
+    }
+    if (!texture || texture->Pixels().empty()) {
+        BindTexture(TextureUnit::Main, _white);
+        return false;
+    }
+    const auto [copy, isNew] = _textures.try_emplace(texture->Handle());
+    BindTexture(TextureUnit::Main, copy->second);
+    const Texture::Rows changed = texture->TakeChangedRows();
+    if (isNew || changed.end > changed.first) Upload(*texture, isNew ? Texture::Rows{0, texture->Height()} : changed);
+    return false;
+}
+
+void GpuAssets::Upload(const Texture& texture, Texture::Rows rows) {
+    const uint8_t* pixels = Premultiplied(texture, rows);
+    const int height = rows.end - rows.first;
+    if (height == texture.Height()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    ApplySampling(texture);
+}
+
+/// Filtering straight alpha would bleed the colour of clear pixels into a sprite's edge.
+const uint8_t* GpuAssets::Premultiplied(const Texture& texture, Texture::Rows rows) {
+    const size_t width = texture.Width();
+    const size_t stride = texture.BytesPerPixel();
+    const uint8_t* source = texture.Pixels().data() + rows.first * width * stride;
+    _scratch.resize((rows.end - rows.first) * width * Bitmap::kChannels);
+    for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels, source += stride) {
+        const uint8_t alpha = _scratch[i + 3] = source[stride - 1];
+        for (size_t channel = 0; channel < 3; ++channel) {
+            _scratch[i + channel] = stride == 1 ? alpha : static_cast<uint8_t>((source[channel] * alpha + 127) / 255);
+        }
+    }
+    return _scratch.data();
+}
+
+void GpuAssets::Sweep() {
+    const auto isOrphan = [](const auto& entry) { return !entry.first.IsAlive(); };
+    std::erase_if(_meshes, isOrphan);
+    std::erase_if(_textures, isOrphan);
+    std::erase_if(_targets, isOrphan);
+}

@@ -1,0 +1,22 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <cstddef>
+
+GpuMesh::GpuMesh() {
+    constexpr size_t stride = sizeof(MeshVertex);
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    SetAttribute(0, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
+    SetAttribute(1, 4, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, color), true);
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, glow), true);
+    SetAttribute(3, 2, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, bone));
+    SetAttribute(4, 2, GL_FLOAT, stride, offsetof(MeshVertex, uv));
+}
+
+void GpuMesh::Upload(const MeshData& data) {
+    Bind();
+    FillBuffer(GL_ARRAY_BUFFER, _vertices, data.vertices, GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, data.indices, GL_STATIC_DRAW);
+    _indexCount = static_cast<uint32_t>(data.indices.size());
+    _shadowIndexCount = data.shadowIndexCount;
+}

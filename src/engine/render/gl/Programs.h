@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/GlObject.h"
+
+enum class ProgramKind { Surface, Depth, Sprite, List };
+
+/// Bits that choose a variant of a program. Software GL pays for a branch whether or not it is taken.
+enum ProgramFeature : unsigned {
+    kInstanced = 1,
+    kTextured = 2,
+    kUnlit = 4,
+    kHole = 8,
+    kShadows = 16,
+    kSoftShadows = 32,
+};
+
+/// Numbers that the shaders share with the code that feeds them.
+namespace ShaderLimits {
+
+constexpr int kMatricesPerRow = 256;
+/// The brightness for which a light map texel's 1 stands.
+constexpr float kLightMapRange = 2.5f;
+constexpr float kGrainMetres = 40;
+
+}  // namespace ShaderLimits
+
+struct Program {
+    GlProgram name;
+    GLint hole = -1;
+    GLint cover = -1;
+    GLint flipped = -1;
+};
+
+/// Compiles each variant when it is first used.
+class Programs {
+public:
+    const Program& Use(ProgramKind kind, unsigned features = 0);
+
+private:
+    std::map<std::pair<ProgramKind, unsigned>, Program> _programs;
+};

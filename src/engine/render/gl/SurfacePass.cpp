@@ -1,0 +1,92 @@
+#include "engine/render/gl/SurfacePass.h"
+
+#include <cstddef>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+enum InstanceAttribute : GLuint { kTint = 5, kFlash, kMatrixAndShimmer };
+
+/// OpenGL ES 3.0 cannot start a call at a later instance, so the attributes are pointed there instead.
+void PointAtInstance(GLuint buffer, size_t index) {
+    using Instance = SurfaceQueue::Instance;
+    const size_t start = index * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    SetAttribute(kTint, 4, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, tint));
+    SetAttribute(kFlash, 4, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, flash));
+    SetAttribute(kMatrixAndShimmer, 2, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, firstMatrix));
+    for (const GLuint attribute : {kTint, kFlash, kMatrixAndShimmer}) glVertexAttribDivisor(attribute, 1);
+}
+
+}  // namespace
+
+template <class DrawRun>
+void SurfacePass::ForEachRun(std::span<const Item> items, DrawRun draw) {
+    if (items.empty()) return;
+    _instances.clear();
+    for (const Item& item : items) _instances.push_back(item.instance);
+    FillBuffer(GL_ARRAY_BUFFER, _instanceBuffer, _instances);
+    for (size_t first = 0, end = 0; first < items.size(); first = end) {
+        while (end < items.size() && items[end].SharesCallWith(items[first])) ++end;
+        const GpuMesh& mesh = _device.assets.Get(*items[first].mesh);
+        mesh.Bind();
+        PointAtInstance(_instanceBuffer, first);
+        draw(items[first], mesh, end - first);
+    }
+}
+
+void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
+    _device.programs.Use(ProgramKind::Depth, kInstanced);
+    ForEachRun(queue.casters, [&](const Item&, const GpuMesh& mesh, size_t count) {
+        _device.Draw(GL_TRIANGLES, 0, mesh.ShadowIndexCount(), count);
+    });
+    _device.programs.Use(ProgramKind::Depth);
+    for (const GpuMesh* mesh : queue.casterBatches) {
+        mesh->Bind();
+        _device.Draw(GL_TRIANGLES, 0, mesh->ShadowIndexCount());
+    }
+}
+
+void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
+    GlDevice::SetDepthMode(DepthMode::TestAndWrite);
+    DrawInstances(queue.opaque, camera, lighting);
+    for (const SurfaceQueue::BatchItem& batch : queue.batches) {
+        const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
+        UseMaterial(*batch.material, camera, lighting);
+        batch.mesh->Bind();
+        glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
+        _device.Draw(GL_TRIANGLES, 0, batch.mesh->IndexCount());
+    }
+    GlDevice::SetDepthMode(DepthMode::Test);
+    DrawInstances(queue.blended, camera, lighting);
+}
+
+void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting) {
+    ForEachRun(items, [&](const Item& item, const GpuMesh& mesh, size_t count) {
+        UseMaterial(*item.material, camera, lighting | kInstanced);
+        glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
+        _device.Draw(GL_TRIANGLES, 0, mesh.IndexCount(), count);
+    });
+    glFrontFace(GL_CW);
+}
+
+void SurfacePass::UseMaterial(const Material& material, const Camera& camera, unsigned features) {
+    const Shader& shader = material.UsedShader();
+    const float holeSize = shader.CutsHole() ? material.Properties().GetFloat(ShaderProperty::Size) : 0;
+    if (!shader.IsLit()) features = (features & kInstanced) | kUnlit;
+    if (holeSize > 0) features |= kHole;
+    if (material.MainTexture()) features |= kTextured;
+
+    const Program& program = _device.programs.Use(ProgramKind::Surface, features);
+    glUniform1f(program.cover, material.BlendMode() == Blend::Additive ? 0 : 1);
+    SetCapability(GL_CULL_FACE, !material.IsTwoSided());
+    if (material.MainTexture()) _device.assets.Bind(material.MainTexture());
+    if (holeSize <= 0) return;
+    const Vector3 middle = material.Properties().GetVector(ShaderProperty::Position).XYZ();
+    const Vector3 fromEye = camera.ViewportToWorldPoint(middle) - camera.Object().Position();
+    glUniform4f(program.hole, fromEye.x, fromEye.y, fromEye.z, holeSize);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/SurfaceQueue.h"
+
+/// Draws the meshes of a `SurfaceQueue` through the view that is set.
+class SurfacePass {
+public:
+    explicit SurfacePass(GlDevice& device) : _device(device) {}
+
+    void DrawCasters(const SurfaceQueue& queue);
+
+    /// `lighting` holds the program features for the shadows that there are.
+    void Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
+
+private:
+    using Item = SurfaceQueue::Item;
+
+    template <class DrawRun>
+    void ForEachRun(std::span<const Item> items, DrawRun draw);
+    void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
+    void UseMaterial(const Material& material, const Camera& camera, unsigned features);
+
+    GlDevice& _device;
+    GlBuffer _instanceBuffer;
+    std::vector<SurfaceQueue::Instance> _instances;
+};

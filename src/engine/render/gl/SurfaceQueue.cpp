@@ -1,0 +1,138 @@
+#include "engine/render/gl/SurfaceQueue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+/// Shadows are taken to be no longer than those of a sun this high.
+constexpr float kLowestSun = 0.15f;
+
+const Material& OrDefault(const Material* material) { return material ? *material : Material::Default(); }
+
+bool CanBatch(const Renderer& renderer, const Material& material) {
+    return renderer.Object().IsStatic() && renderer.SharedMesh()->Data().bones.empty() &&
+           material.BlendMode() == Blend::Opaque && renderer.Tint().a >= 1 && renderer.Flash().a <= 0 &&
+           renderer.Properties().IsEmpty() && material.Properties().GetFloat(ShaderProperty::ShimmerAmount) == 0;
+}
+
+SurfaceQueue::Instance LookOf(const Material& material, const Renderer* renderer) {
+    const Color color = material.Properties().GetColor(ShaderProperty::Color);
+    const float shimmer = material.Properties().GetFloat(ShaderProperty::ShimmerAmount);
+    if (!renderer) return {color, Color::Clear(), 0, shimmer};
+    const PropertyBlock& own = renderer->Properties();
+    return {own.GetColor(ShaderProperty::Color, color) * renderer->Tint(), renderer->Flash(), 0,
+            own.GetFloat(ShaderProperty::ShimmerAmount, shimmer)};
+}
+
+/// By instance ids, not addresses, so that every run draws the same picture.
+auto CallKey(const SurfaceQueue::Item& item) {
+    return std::tuple(item.material ? item.material->InstanceId() : 0, item.mesh->InstanceId(), item.isMirrored,
+                      item.distance);
+}
+
+}  // namespace
+
+struct SurfaceQueue::Placed {
+    const Mesh& mesh;
+    const Material& material;
+    const Matrix4& localToWorld;
+    Bounds bounds;
+    /// Null for a request.
+    const Renderer* renderer;
+};
+
+bool ViewVolume::SeesShadowOf(const Bounds& bounds) const {
+    if (!sunFrustum || !sunFrustum->Intersects(bounds)) return false;
+    const float length = std::max(bounds.Max().y, 0.f) / std::max(toSun.y, kLowestSun);
+    Bounds swept = bounds;
+    swept.Encapsulate(Bounds{bounds.center - toSun * length, bounds.extents});
+    return Sees(swept);
+}
+
+void SurfaceQueue::Gather() {
+    _loose.clear();
+    _statics.Begin();
+    for (const Renderer* renderer : Renderer::Active()) {
+        if (!renderer->SharedMesh() || renderer->SharedMesh()->TriangleCount() == 0) continue;
+        const Material& material = OrDefault(renderer->SharedMaterial());
+        if (CanBatch(*renderer, material)) {
+            _statics.Add(*renderer, material);
+        } else {
+            _loose.push_back(renderer);
+        }
+    }
+    _statics.End();
+}
+
+void SurfaceQueue::Clear() {
+    for (std::vector<Item>* items : {&casters, &opaque, &blended}) items->clear();
+    casterBatches.clear();
+    batches.clear();
+    characters.clear();
+    matrices.Clear();
+}
+
+void SurfaceQueue::Cull(const Camera& camera, const ViewVolume& volume) {
+    Clear();
+    _eye = camera.Object().Position();
+    CullBatches(camera, volume);
+    for (const Renderer* renderer : _loose) {
+        if (!camera.Sees(renderer->Object().Layer())) continue;
+        Add({*renderer->SharedMesh(), OrDefault(renderer->SharedMaterial()), renderer->Object().WorldMatrix(),
+             renderer->WorldBounds(), renderer},
+            volume);
+    }
+    for (const MeshRequest& request : Graphics::RequestedMeshes()) {
+        const bool isForAnother = request.camera.Handle() != ObjectHandle{} && request.camera.Get() != &camera;
+        if (!request.mesh || isForAnother || !camera.Sees(request.layer)) continue;
+        const Bounds bounds = request.mesh->LocalBounds().Transformed(request.localToWorld);
+        Add({*request.mesh, OrDefault(request.material), request.localToWorld, bounds, nullptr}, volume);
+    }
+    Sort();
+}
+
+void SurfaceQueue::CullBatches(const Camera& camera, const ViewVolume& volume) {
+    for (auto& [key, batch] : _statics.Batches()) {
+        if (!camera.Sees(key.layer)) continue;
+        if (volume.Sees(batch.bounds)) batches.push_back({&_statics.MeshOf(batch), key.material, batch.bounds.Max().y});
+        if (volume.SeesShadowOf(batch.bounds)) casterBatches.push_back(&_statics.MeshOf(batch));
+    }
+}
+
+void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
+    Instance instance = LookOf(placed.material, placed.renderer);
+    const bool isOpaque = placed.material.BlendMode() == Blend::Opaque && instance.tint.a >= 1;
+    const bool isSeen = instance.tint.a > 0 && volume.Sees(placed.bounds);
+    const bool casts =
+        isOpaque && (!placed.renderer || placed.renderer->CastsShadows()) && volume.SeesShadowOf(placed.bounds);
+    if (!isSeen && !casts) return;
+
+    instance.firstMatrix = static_cast<float>(matrices.Count());
+    matrices.Add(placed.localToWorld);
+    const std::span<const Matrix4> pose = placed.renderer ? placed.renderer->Pose() : std::span<const Matrix4>();
+    for (size_t bone = 0; bone < placed.mesh.Data().bones.size(); ++bone) {
+        matrices.Add(bone < pose.size() ? pose[bone] : placed.localToWorld);
+    }
+
+    if (casts) casters.push_back({&placed.mesh, nullptr, false, 0, instance});
+    if (!isSeen) return;
+    if (!pose.empty() && isOpaque) characters.push_back(placed.bounds.center);
+    (isOpaque ? opaque : blended)
+        .push_back({&placed.mesh, &placed.material, placed.localToWorld.Determinant() < 0,
+                    Vector3::Distance(placed.bounds.center, _eye), instance});
+}
+
+void SurfaceQueue::Sort() {
+    std::ranges::sort(casters, {}, CallKey);
+    std::ranges::sort(opaque, {}, CallKey);
+    std::ranges::sort(blended, std::greater(), &Item::distance);
+    // The camera looks down, so the tallest hide the most, and the ground is shaded only where it shows.
+    std::ranges::sort(batches, std::greater(), &BatchItem::top);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/MatrixTexture.h"
+#include "engine/render/gl/StaticBatches.h"
+
+/// The part of the world that matters to one picture.
+struct ViewVolume {
+    bool Sees(const Bounds& bounds) const { return frustum.Intersects(bounds); }
+    bool SeesShadowOf(const Bounds& bounds) const;
+
+    Frustum frustum;
+    /// What the shadow map covers; none when there are no shadows.
+    std::optional<Frustum> sunFrustum;
+    Vector3 toSun;
+};
+
+/// Culls the world's meshes for a camera, and puts them in the order of drawing.
+class SurfaceQueue {
+public:
+    /// What the vertex shader is told of one copy of a mesh.
+    struct Instance {
+        Color tint;
+        Color flash;
+        float firstMatrix;
+        float shimmer;
+    };
+
+    struct Item {
+        /// Such neighbours make one draw call.
+        bool SharesCallWith(const Item& other) const {
+            return mesh == other.mesh && material == other.material && isMirrored == other.isMirrored;
+        }
+
+        const Mesh* mesh;
+        /// Null for a caster.
+        const Material* material;
+        bool isMirrored;
+        float distance;
+        Instance instance;
+    };
+
+    struct BatchItem {
+        const GpuMesh* mesh;
+        const Material* material;
+        float top;
+    };
+
+    /// Once for each picture, before any camera.
+    void Gather();
+    void Cull(const Camera& camera, const ViewVolume& volume);
+
+    bool IsEmpty() const { return opaque.empty() && blended.empty() && batches.empty(); }
+
+    std::vector<Item> casters;
+    std::vector<Item> opaque;
+    std::vector<Item> blended;
+    std::vector<const GpuMesh*> casterBatches;
+    std::vector<BatchItem> batches;
+    /// Where the skinned meshes in view stand.
+    std::vector<Vector3> characters;
+    MatrixTexture matrices;
+
+private:
+    struct Placed;
+
+    void Clear();
+    void CullBatches(const Camera& camera, const ViewVolume& volume);
+    void Add(const Placed& placed, const ViewVolume& volume);
+    void Sort();
+
+    StaticBatches _statics;
+    std::vector<const Renderer*> _loose;
+    Vector3 _eye;
+};
