@@ -35,7 +35,9 @@ struct RecordingSystem : Component, IAnalyticsSystem {
     void SetGlobalData(const std::string& key, const AnalyticsValue& value) override {
         calls.push_back("one " + ByteBrew::ParseEventValues({{key, value}}));
     }
-    void SetAllGlobalData(const AnalyticsData& dict) override { calls.push_back("all " + ByteBrew::ParseEventValues(dict)); }
+    void SetAllGlobalData(const AnalyticsData& dict) override {
+        calls.push_back("all " + ByteBrew::ParseEventValues(dict));
+    }
     bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override {
         calls.push_back(eventId + " " + ByteBrew::ParseEventValues(eventData));
         return processes;
@@ -146,7 +148,8 @@ TEST_F(Analytics, NothingReachesADestroyedSystemOrFacade) {
 }
 
 TEST_F(Analytics, ASecondFacadeGoesAndADisabledOneDropsEverything) {
-    auto* disabled = Spawn(R"({"components": {"AnalyticsFacade": {"_disableAnalytics": true}}})").GetComponent<AnalyticsFacade>();
+    auto* disabled =
+        Spawn(R"({"components": {"AnalyticsFacade": {"_disableAnalytics": true}}})").GetComponent<AnalyticsFacade>();
     const Ref second = &MakeFacade();
     Step();
     EXPECT_TRUE(_log.TakeError("Instance already exists"));
@@ -184,10 +187,11 @@ TEST_F(Analytics, TheAdapterWritesEachCallAsALineAlsoAfterASceneChange) {
 
     EXPECT_TRUE(_log.TakeError("Unexpected value: 2147483648"));
     EXPECT_TRUE(_log.TakeError("Unexpected null value"));
-    EXPECT_THAT(JournalLines(), ElementsAre(R"({"call":"initialise"})", R"({"call":"custom","name":"bare","value":""})",
-        R"({"call":"custom","name":"quoted","value":"a=\"\n;"})",
-        R"({"call":"progression","status":2,"environment":"Town","stage":"Yard","value":0.1})",
-        R"({"call":"attribute","key":"fits","value":-3})"));
+    EXPECT_THAT(JournalLines(),
+                ElementsAre(R"({"call":"initialise"})", R"({"call":"custom","name":"bare","value":""})",
+                            R"({"call":"custom","name":"quoted","value":"a=\"\n;"})",
+                            R"({"call":"progression","status":2,"environment":"Town","stage":"Yard","value":0.1})",
+                            R"({"call":"attribute","key":"fits","value":-3})"));
 }
 
 TEST_F(Analytics, TheJournalStaysBoundedAndKeepsTheNewestLines) {
