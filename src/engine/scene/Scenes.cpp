@@ -69,6 +69,8 @@ Scene& Active() { return Engine::Get<World>().Active(); }
 
 Event<const std::string&, const std::string&>& OnActiveChanged() { return Engine::Get<World>()._OnActiveChanged; }
 
+Event<>& OnLoadFailed() { return Engine::Get<World>()._OnLoadFailed; }
+
 std::vector<Scene*> Loaded() { return Engine::Get<World>().Loaded(); }
 
 SceneObject* FindObject(std::string_view name, Inactive inactive) {

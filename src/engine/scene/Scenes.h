@@ -38,6 +38,9 @@ Scene& Active();
 /// The previous and the new scene's names, raised after the new one's creation hooks.
 Event<const std::string&, const std::string&>& OnActiveChanged();
 
+/// Raised when a load over frames has met a mistake in the content.
+Event<>& OnLoadFailed();
+
 /// The loaded scenes, oldest first, then the one that holds what is kept across loads.
 std::vector<Scene*> Loaded();
 

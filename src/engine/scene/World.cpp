@@ -50,6 +50,7 @@ void World::AdvanceLoads() {
     load->hasFailed = !Log::Guard(nullptr, [&] { Scenes::Load(load->sceneName, load->mode); });
     load->progress = 1;
     load->isDone = true;
+    if (load->hasFailed) _OnLoadFailed.Raise();
 }
 
 void World::Enlist(Component& component) {

@@ -45,6 +45,7 @@ public:
     void QueueLoad(std::shared_ptr<SceneLoad> load) { _loads.push_back(std::move(load)); }
     void AdvanceLoads();
     Event<const std::string&, const std::string&> _OnActiveChanged;
+    Event<> _OnLoadFailed;
 
     /// Puts a component that has just been enabled on the lists of its per-frame hooks.
     void Enlist(Component& component);
