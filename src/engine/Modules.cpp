@@ -2,11 +2,13 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraModule.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/render/RenderModule.h"
+#include "engine/tween/TweenModule.h"
 
 void InstallModules(Engine& engine) {
     if (!Engine::Find<DeviceInfo>()) engine.Provide<DeviceInfo>(std::make_shared<DesktopDevice>());
@@ -15,4 +17,6 @@ void InstallModules(Engine& engine) {
     InstallPhysics(engine);
     InstallNavigation(engine);
     InstallAnimation(engine);
+    InstallVirtualCameras(engine);
+    InstallTweens(engine);
 }
