@@ -1,9 +1,13 @@
 #include "main/Boot.h"
 
+#include "app/AppFrame.h"
 #include "engine/scene/Scenes.h"
 
-void RegisterAllTypes() {}
+void RegisterAllTypes() { RegisterAppTypes(); }
 
-void BootLayers() { RegisterAllTypes(); }
+void BootLayers() {
+    RegisterAllTypes();
+    StartAppFrame();
+}
 
 void LoadFirstScene() { Scenes::Load("Boot"); }
