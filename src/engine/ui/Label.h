@@ -73,6 +73,7 @@ private:
     Vector2 Origin() const;
 
     enum class Coat { Shadow, Outline, Face };
+    Color ColorOf(const StyledCharacter& character, Coat coat) const;
     void PaintCoat(Painter& painter, Coat coat) const;
     void PaintCaret(Painter& painter) const;
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -44,6 +43,8 @@ public:
     void SetOffsets(Vector2 min, Vector2 max);
 
     Vector2 Size() const;
+    /// False where its width comes from its anchors, its content or a layout.
+    bool HasOwnWidth() const { return _size.x > 0; }
     /// Keeps the anchors. Axis 0 is the width.
     void SetSize(int axis, float size);
     /// Anchors one axis to an edge of the parent, `inset` from it.

@@ -27,14 +27,16 @@ public:
         size_t sequence;
     };
 
+    enum class Space { Screen, World, Both };
+
     /// Valid until the next call, and while no object changes.
-    std::span<const Entry> Collect();
+    std::span<const Entry> Collect(Space space);
 
     /// The frontmost rectangle under a point that has a pointer handler or a graphic that blocks touches.
     RectTransform* HitAt(Vector2 screenPoint);
 
 private:
-    void CollectRoots();
+    void CollectRoots(Space space);
     void Visit(const SceneObject& object, const Root& root, UiState state);
 
     std::vector<Root> _roots;

@@ -9,6 +9,9 @@
 /// share one draw call with all the others.
 class Polygon {
 public:
+    /// Each cut can add one: a fill makes two, and a soft mask eight more.
+    static constexpr size_t kMaxCorners = 14;
+
     struct Corner {
         Vector2 position;
         Vector2 uv;
@@ -26,7 +29,6 @@ public:
     void CutTo(Rect area);
 
 private:
-    /// Each cut can add one: a fill makes four, and a mask four more.
-    std::array<Corner, 16> _corners;
+    std::array<Corner, kMaxCorners> _corners;
     size_t _count = 4;
 };

@@ -15,7 +15,6 @@ public:
 
     /// Nothing when the sheet has no room left.
     std::optional<Place> Take(int width, int height);
-    void Clear() { _shelves.clear(); }
 
 private:
     struct Shelf {

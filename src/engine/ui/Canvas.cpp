@@ -1,0 +1,118 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Display.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/math/Plane.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
+#include "engine/ui/UiState.h"
+
+namespace {
+
+/// Leaves the object alone when it stands right, so that the poses below it stay cached.
+void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float scale) {
+    const float parentScale = object.Parent() ? object.Parent()->WorldScale().y : 1;
+    const Vector3 localScale = Vector3::One() * (parentScale != 0 ? scale / parentScale : 1);
+    if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
+    if (object.Position() != position || object.Rotation() != rotation) object.SetPose(position, rotation);
+}
+
+}  // namespace
+
+void Describe(EnumBuilder<CanvasMode>& type) { type.Values({"overlay", "camera", "world"}); }
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Field("mode", &Canvas::_mode)
+        .Field("camera", &Canvas::_camera)
+        .Field("order", &Canvas::_order)
+        .Field("distance", &Canvas::_distance)
+        .Field("faceCamera", &Canvas::_facesCamera)
+        .Field("depthTest", &Canvas::_isDepthTested);
+}
+
+void Canvas::LayOutAll() {
+    const auto& canvases = Engine::Get<UiRegistry>().canvases;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas& canvas = *canvases[i];
+        if (!canvas.IsRoot()) continue;
+        canvas.Fit();
+        Log::Guard(&canvas, [&] { canvas.Rectangle().LayOut(); });
+    }
+}
+
+void Canvas::OnCreate() {
+    UiElement::OnCreate();
+    Rectangle()._canvas = this;
+    if (IsRoot()) Fit();
+}
+
+void Canvas::OnEnable() {
+    Engine::Get<UiRegistry>().canvases.emplace_back(this);
+    if (IsRoot()) Fit();
+}
+
+void Canvas::OnDisable() { std::erase(Engine::Get<UiRegistry>().canvases, this); }
+
+void Canvas::Affect(UiState& state) const { state.order = _order.value_or(state.order); }
+
+Canvas& Canvas::Root() const {
+    const SceneObject* parent = Object().Parent();
+    const Canvas* above = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    return above ? above->Root() : const_cast<Canvas&>(*this);
+}
+
+CanvasMode Canvas::Mode() const {
+    const Canvas& root = Root();
+    return root._mode == CanvasMode::Camera && !root._camera ? CanvasMode::Overlay : root._mode;
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas& root = Root();
+    if (root._mode == CanvasMode::Overlay) return nullptr;
+    return root._camera || root._mode == CanvasMode::Camera ? root._camera.Get() : Camera::Main();
+}
+
+void Canvas::SetEventCamera(Camera* camera) { _camera = camera; }
+
+float Canvas::ScaleFactor() const {
+    const auto* scaler = Root().Object().GetComponent<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
+}
+
+void Canvas::Fit() {
+    const Camera* camera = EventCamera();
+    if (_mode == CanvasMode::World) {
+        Rectangle()._screenSize.reset();
+        if (_facesCamera && camera) Object().SetRotation(camera->Object().Rotation());
+        return;
+    }
+    const float scaleFactor = ScaleFactor();
+    Rectangle()._screenSize = Display::Size() / scaleFactor;
+    if (camera) return StandBefore(*camera, scaleFactor);
+    Stand(Object(), Vector3::FromXY(Display::Size() / 2), {}, scaleFactor);
+}
+
+void Canvas::StandBefore(const Camera& camera, float scaleFactor) {
+    const Vector3 centre = camera.ViewportToWorldPoint({0.5f, 0.5f, _distance});
+    const float height = 2 * Vector3::Distance(centre, camera.ViewportToWorldPoint({0.5f, 1, _distance}));
+    Stand(Object(), centre, camera.Object().Rotation(), height / Display::Size().y * scaleFactor);
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 point, const Camera* camera) const {
+    if (Mode() == CanvasMode::Overlay) return point.XY();
+    if (!camera) camera = EventCamera();
+    return (camera ? camera->WorldToScreenPoint(point) : point).XY();
+}
+
+std::optional<Vector3> Canvas::ScreenToWorld(Vector2 point, const SceneObject& plane, const Camera* camera) const {
+    if (Mode() == CanvasMode::Overlay) return Vector3::FromXY(point, plane.Position().z);
+    if (!camera) camera = EventCamera();
+    if (!camera) return std::nullopt;
+
+    const Ray ray = camera->ScreenPointToRay(point);
+    const std::optional<float> distance = Plane::FromNormalAndPoint(plane.Forward(), plane.Position()).Raycast(ray);
+    return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
+}

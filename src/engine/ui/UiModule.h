@@ -1,0 +1,6 @@
+#pragma once
+
+class Engine;
+
+/// After the input and the renderer.
+void InstallUi(Engine& engine);
