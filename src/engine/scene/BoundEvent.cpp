@@ -51,10 +51,12 @@ void BoundCall::Argument::Describe(TypeBuilder<Argument>& type) {
     });
 }
 
-void BoundCall::Call() const {
+void BoundCall::Call(std::optional<float> value) const {
     if (!target) return;
     const ValueView::BoundMethod bound = FindMethod(*target, method);
-    bound.Call(ArgumentFor(*bound.info, *this));
+    const ValueView given = ArgumentFor(*bound.info, *this);
+    if (float* number = value && argument.json.empty() ? given.As<float>() : nullptr) *number = *value;
+    bound.Call(given);
 }
 
 void BoundCall::Verify() const {
@@ -64,7 +66,7 @@ void BoundCall::Verify() const {
 
 void BoundEvent::Describe(TypeBuilder<BoundEvent>& type) { type.Field("calls", &BoundEvent::_calls); }
 
-void BoundEvent::Raise() const {
-    for (size_t i = 0; i < _calls.size(); ++i) _calls[i].Call();
+void BoundEvent::Raise(std::optional<float> value) const {
+    for (size_t i = 0; i < _calls.size(); ++i) _calls[i].Call(value);
     _listeners.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct BoundCall {
     };
 
     /// Does nothing once the target is gone.
-    void Call() const;
+    void Call(std::optional<float> value = std::nullopt) const;
     /// Throws `ContentError` when the target has no such method or the argument does not fit it.
     void Verify() const;
 
@@ -34,7 +35,8 @@ class BoundEvent {
 public:
     static void Describe(TypeBuilder<BoundEvent>& type);
 
-    void Raise() const;
+    /// A `value` goes to each method that takes a float for which content gives no argument.
+    void Raise(std::optional<float> value = std::nullopt) const;
     Event<>& Listeners() { return _listeners; }
     const std::vector<BoundCall>& Calls() const { return _calls; }
 
