@@ -4,10 +4,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraModule.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSetup.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 #include "engine/tween/TweenModule.h"
 
 void InstallModules(Engine& engine) {
@@ -19,4 +21,6 @@ void InstallModules(Engine& engine) {
     InstallAnimation(engine);
     InstallVirtualCameras(engine);
     InstallTweens(engine);
+    InstallInput(engine);
+    InstallUi(engine);
 }

@@ -29,8 +29,8 @@ public:
     Touches(const Touches&) = delete;
     Touches& operator=(const Touches&) = delete;
 
-    /// Whether a tap on the middle of the object would land on it, and if not, why: it is hidden, off the screen, covered
-    /// or switched off, or no event system is enabled.
+    /// Whether a tap on the middle of the object would land on it, and if not, why: it is hidden, off the screen,
+    /// covered or switched off, or no event system is enabled.
     static testing::AssertionResult CanTap(const SceneObject& object);
     static Vector2 CentreOf(const SceneObject& object);
 

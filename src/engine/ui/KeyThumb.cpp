@@ -13,7 +13,8 @@ void KeyThumb::Describe(TypeBuilder<KeyThumb>& type) {
 Rect KeyThumb::BaseOnScreen() const { return (_base ? *_base : Rectangle()).ScreenRect(); }
 
 void KeyThumb::OnEnable() {
-++_appearances;
-Engine::Get<UiRegistry>().thumbs.push_back(this); }
+    ++_appearances;
+    Engine::Get<UiRegistry>().thumbs.push_back(this);
+}
 
 void KeyThumb::OnDisable() { std::erase(Engine::Get<UiRegistry>().thumbs, this); }

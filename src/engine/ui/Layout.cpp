@@ -38,7 +38,9 @@ std::span<const Layout::Item> Layout::Items() const {
 
 Rect Layout::Inside() const { return _padding.Shrink(Rectangle().LocalRect()); }
 
-void LineLayout::Describe(TypeBuilder<LineLayout>& type) { type.Base<Layout>().Field("spacing", &LineLayout::_spacing); }
+void LineLayout::Describe(TypeBuilder<LineLayout>& type) {
+    type.Base<Layout>().Field("spacing", &LineLayout::_spacing);
+}
 
 template <class Length>
 LineLayout::Shares LineLayout::Share(std::span<const Item> items, float room, Length lengthOf) const {
@@ -144,7 +146,8 @@ void GridLayout::Arrange() {
     const Vector2 corner = room.Min() + Vector2::Scale(room.Size() - block, PointOf(_alignment));
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
-        const Vector2 offset = Vector2::Scale(_cell + _spacing, {static_cast<float>(i % columns), static_cast<float>(row)});
+        const Vector2 offset =
+            Vector2::Scale(_cell + _spacing, {static_cast<float>(i % columns), static_cast<float>(row)});
         items[i].PlaceAt({corner.x + offset.x, corner.y + block.y - _cell.y - offset.y, _cell.x, _cell.y}, *this);
     }
 }

@@ -40,7 +40,8 @@ void Send(SceneObject* object, void (Handler::*method)(Parameter), const Argumen
 }  // namespace
 
 PointerRoute::PointerRoute(int pointerId, Vector2 position, SceneObject& hit)
-    : _pressed(NearestWith<IPressHandler, IClickHandler, IDragHandler>(&hit)), _dragged(NearestWith<IDragHandler>(&hit)) {
+    : _pressed(NearestWith<IPressHandler, IClickHandler, IDragHandler>(&hit)),
+      _dragged(NearestWith<IDragHandler>(&hit)) {
     const auto* canvas = hit.GetComponentInParent<Canvas>();
     _event = {pointerId, position, {}, position, &hit, canvas ? canvas->EventCamera() : nullptr};
 }

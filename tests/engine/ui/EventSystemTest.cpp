@@ -77,7 +77,8 @@ TEST_F(EventSystemTest, SortingOrderMasksAndGroupsDecideWhatIsHit) {
 TEST_F(EventSystemTest, AWorldCanvasIsTouchedThroughTheMainCamera) {
     Show("");
     Spawn(R"({"tag": "MainCamera", "position": [0, 8, -8], "rotation": [45, 0, 0], "components": {"Camera": {}}})");
-    _root = &Spawn(R"({"position": [2, 0, 0], "scale": 0.01, "components": {"Canvas": {"mode": "world", "faceCamera": true}},
+    _root = &Spawn(
+        R"({"position": [2, 0, 0], "scale": 0.01, "components": {"Canvas": {"mode": "world", "faceCamera": true}},
                        "children": [{"name": "Go", "components": {"RectTransform": {"size": [100, 100]}, "Button": {}}}]})");
     CountClicks("Go");
     _touches.Tap(Find("Go"));

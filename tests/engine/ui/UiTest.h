@@ -11,7 +11,8 @@ class UiTest : public EngineTest {
 protected:
     void Show(const std::string& children) {
         Display::SetSize(1000, 500);
-        _root = &Spawn(R"({"name": "Ui", "components": {"Canvas": {}, "EventSystem": {}}, "children": [)" + children + "]}");
+        _root = &Spawn(R"({"name": "Ui", "components": {"Canvas": {}, "EventSystem": {}}, "children": [)" + children +
+                       "]}");
         Step();
     }
 

@@ -34,7 +34,8 @@ Vector2 Painter::Snap(Vector2 point) const {
     // The bias keeps a point halfway between two pixels from flickering between them.
     constexpr float kHalfAndBias = 0.51f;
     const Vector2 pixel = _originInPixels + point * _resolution;
-    return (Vector2{std::floor(pixel.x + kHalfAndBias), std::floor(pixel.y + kHalfAndBias)} - _originInPixels) / _resolution;
+    return (Vector2{std::floor(pixel.x + kHalfAndBias), std::floor(pixel.y + kHalfAndBias)} - _originInPixels) /
+           _resolution;
 }
 
 void Painter::Draw(Polygon shape, Texture* texture, Color color) {
@@ -58,7 +59,8 @@ void Painter::DrawFading(const Polygon& shape, Color color) {
     const Vector2 lines[] = {clip.Min(), clip.Min() + band, clip.Max() - band, clip.Max()};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect cell = Rect::FromMinMax({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
+            const Rect cell =
+                Rect::FromMinMax({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
             if (cell.width <= 0 || cell.height <= 0) continue;
             Polygon piece = shape;
             piece.CutTo(cell);
