@@ -9,8 +9,8 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/render/RenderModule.h"
-#include "engine/ui/UiModule.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/UiModule.h"
 
 void InstallModules(Engine& engine) {
     if (!Engine::Find<DeviceInfo>()) engine.Provide<DeviceInfo>(std::make_shared<DesktopDevice>());
