@@ -14,6 +14,7 @@ struct TweenCleanup {
 }  // namespace
 
 void InstallTweens(Engine& engine) {
+    Types::Register<TweenAnimation>();
     engine.Add<TweenCleanup>();
     engine.On(FramePhase::Tweens).Subscribe(TweenScheduler::Step);
 }

@@ -139,4 +139,31 @@ TEST_F(TweenTest, ASequencePlaysInTurnEvenWhenOneStepCoversItAll) {
     EXPECT_THAT(_notes, ElementsAre("out", "out", "back"));
 }
 
+TEST_F(TweenTest, AnEndlessContentTweenSwingsUntilItIsRewound) {
+    SceneObject& lever = Spawn(R"({"position": [1, 0, 0], "components": {"TweenAnimation": {
+        "_to": [2, 0, 0], "_relative": true, "_duration": 0.5, "_ease": "Linear", "_loops": -1, "_loop": "Yoyo"}}})");
+    auto& tween = *lever.GetComponent<TweenAnimation>();
+    tween.Play();
+    Step(105);
+    EXPECT_NEAR(lever.Position().x, 2, 1e-3f);
+    tween.Complete();
+    tween.Rewind();
+    Step();
+    EXPECT_EQ(lever.Position().x, 1);
+}
+
+TEST_F(TweenTest, AFlashThatHidesItselfPlaysAlikeEachTimeItIsShown) {
+    SceneObject& flash = Spawn(R"({"active": false, "components": {"CanvasGroup": {}, "TweenAnimation": {
+        "_kind": "Fade", "_value": 0, "_from": true, "_delay": 0.25, "_duration": 0.5, "_ease": "Linear",
+        "_playOnEnable": true, "_onComplete": [{"target": ".", "method": "SetActive", "argument": false}]}}})");
+    for (int showing = 0; showing < 2; ++showing) {
+        flash.SetActive(true);
+        EXPECT_EQ(flash.GetComponent<CanvasGroup>()->Alpha(), 0);
+        Step(30);
+        EXPECT_NEAR(flash.GetComponent<CanvasGroup>()->Alpha(), 0.5f, 1e-3f);
+        Step(17);
+        EXPECT_FALSE(flash.IsActiveSelf());
+    }
+}
+
 }  // namespace
