@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "game/characters/CharacterBase.h"
 
+class CharacterSkinManager;
+class ParticleEffect;
 class WeaponBase;
+class Zombie;
 
 /// A character on the player's side: it carries weapons, uses items and is briefly invulnerable after a hit.
 class CharacterAlive : public CharacterBase {
@@ -41,6 +45,25 @@ public:
     int _pNumExplosives() const { return _numExplosives; }
 
 protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnTakeDamage() override;
+    void OnDeath(eDamageCause cause, CharacterBase* attacker) override;
+
+    /// Just after a hit, and throughout a tutorial module.
+    bool IsImmune() const;
+    /// The top speed, less while hurt.
+    float PresentMoveSpeed() const;
+    /// Without a weapon, any distance is.
+    bool IsWithinRange(float distance) const;
+    bool IsReadyToFire() const;
+    /// Fires if the first thing straight ahead is a living zombie that has risen and is in view.
+    void FireAtZombieAhead();
+    static bool IsInView(const CharacterBase& character);
+    /// In degrees, from 0 to 360.
+    static float YawOf(Vector3 direction);
+
     Ref<WeaponBase> _currentWeapon;
     Ref<InventoryItemData> _usingItem;
     Ref<InteractableBase> _interactable;
@@ -48,7 +71,21 @@ protected:
     int _kills = 0;
     int _numExplosives = 0;
     float _invincibleTimer = 0;
+    float _currentTurnSpeed = 0;
 
 private:
+    void OnTriggerEnter(Collider& other) override;
+    Routine StayHurt();
+    void SetHurt(bool isHurt);
+
     static inline std::vector<Ref<CharacterAlive>> _allAlive;
+
+    LayerMask _hitMask;
+    Ref<SceneObject> _weaponFireFromPoint;
+    Ref<SceneObject> _grinder;
+    Ref<ParticleEffect> _takeDamagePfx;
+    Ref<CharacterSkinManager> _skinManager;
+    std::vector<Ref<WeaponBase>> _weapons;
+    float _nextFireTime = 0;
+    eBehaviourType _behaviourBeforeUsingItem = eBehaviourType::NULL_;
 };

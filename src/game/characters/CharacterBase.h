@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "game/characters/GameDefines.h"
@@ -7,12 +10,16 @@
 
 class Animator;
 class CharacterData;
+class DialogueHandler;
 class InteractableBase;
 class InventoryItemData;
+class RagdollManager;
 
 /// The root of the player, the survivors and the zombies: health, a look, and one behaviour running at a time.
 class CharacterBase : public Component {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[CharacterBase] ";
+
     static void Describe(TypeBuilder<CharacterBase>& type);
 
     virtual void Initialise(eCharacterType characterType, eBehaviourType behaviourType, int id);
@@ -24,6 +31,10 @@ public:
     virtual void UpdateRotation() {}
     virtual void StartUsingItem(InventoryItemData* /*itemData*/, InteractableBase* /*interactable*/) {}
     virtual void StopUsingItem() {}
+
+    /// One frame's part of a turn. `rate` is the share of the remaining angle that a second would cover.
+    void TurnTowards(Vector3 point, float rate);
+    void TurnTowardsYaw(float degrees, float rate);
 
     Vector3 _pPosition() const;
     eBehaviourType _pCurrentBehaviourType() const;
@@ -54,12 +65,28 @@ public:
     virtual bool _pIsRotationBlocked() const { return false; }
 
 protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
     virtual void OnTakeDamage() {}
     virtual void OnDeath(eDamageCause /*cause*/, CharacterBase* /*attacker*/) {}
     virtual void InitialiseBehaviours() {}
 
+    template <class... Behaviours>
+    void SetBehaviours() {
+        _behaviours = {std::make_shared<Behaviours>(this)...};
+    }
+
     Ref<CharacterData> _data;
+    Ref<RagdollManager> _ragdollManager;
+    Ref<SceneObject> _characterVisual;
     Ref<SceneObject> _hitTarget;
+    /// Shared, so that a behaviour which is running outlives the replacement of the list.
+    std::vector<std::shared_ptr<BehaviourBase>> _behaviours;
+    std::shared_ptr<BehaviourBase> _currentBehaviour;
+    Ref<CharacterBase> _targetCharacter;
+    Ref<DialogueHandler> _dialogueHandler;
     Ref<Animator> _animator;
     eCharacterType _characterType = eCharacterType::UNDEFINED;
     float _health = 0;
@@ -67,6 +94,9 @@ protected:
     bool _isTakingDamage = false;
 
 private:
+    void RecentreVisual();
+    void FinishBehaviour();
+
     Vector3 _dirVelocity;
     float _moveMag = 0;
     float _moveSpeed = 0;
