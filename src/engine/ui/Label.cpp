@@ -12,6 +12,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
         .Field("font", &Label::_font)
         .Field("size", &Label::_fontSize)
         .Field("align", &Label::_alignment)
+        .Field("padding", &Label::_padding)
         .Field("wrap", &Label::_wraps)
         .Field("shrink", &Label::_shrink)
         .Field("lineSpacing", &Label::_lineSpacing)
@@ -57,7 +58,7 @@ const RichText& Label::Parsed() const {
 
 const TextLayout& Label::Placed() const {
     const RichText& text = Parsed();
-    const Vector2 room = Rectangle().Size();
+    const Vector2 room = Rectangle().Size() - _padding.Total();
     if (_placedIn != room) {
         const float smallest = std::max(_fontSize * _shrink, 1.0f);
         _layout.BuildToFit(text.characters, *_source.face, StyleFor(room.x), room, smallest);
@@ -73,22 +74,23 @@ float Label::ContentWidth() const {
         _placedIn.reset();
         _contentWidth = _layout.Size().x;
     }
-    return *_contentWidth;
+    return *_contentWidth + _padding.Total().x;
 }
 
 float Label::ContentHeight(float width) const {
     const RichText& text = Parsed();
+    width -= _padding.Total().x;
     if (!_contentAtWidth || _contentAtWidth->x != width) {
         _layout.Build(text.characters, *_source.face, StyleFor(width));
         _placedIn.reset();
         _contentAtWidth = {width, _layout.Size().y};
     }
-    return _contentAtWidth->y;
+    return _contentAtWidth->y + _padding.Total().y;
 }
 
 Rect Label::TextBounds() const {
     const Vector2 size = Placed().Size();
-    const Rect room = Rectangle().LocalRect();
+    const Rect room = _padding.Shrink(Rectangle().LocalRect());
     const Vector2 min = room.Min() + Vector2::Scale(room.Size() - size, PointOf(_alignment));
     return Rect::FromMinMax(min, min + size);
 }

@@ -81,6 +81,7 @@ private:
     Ref<Font> _font;
     float _fontSize = 36;
     Alignment _alignment = Alignment::Center;
+    Insets _padding;
     bool _wraps = true;
     /// The least fraction of the font size that it takes to fit.
     float _shrink = 0.5f;

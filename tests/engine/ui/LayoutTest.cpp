@@ -91,9 +91,9 @@ TEST_F(UiLayoutTest, AGridWrapsAndGivesItsHeight) {
 
 TEST_F(UiLayoutTest, NestedContentSizesSettleInOneFrame) {
     Show(R"({"name": "Bubble", "components": {"RectTransform": {"anchor": "bottomLeft", "maxWidth": 200},
-                                              "ColumnLayout": {"padding": 10}},
+                                              "ColumnLayout": {"padding": 6}},
              "children": [{"components": {"ColumnLayout": {}}, "children": [
-                 {"name": "Line", "components": {"Label": {"text": "Hi", "size": 20, "lineSpacing": 1}}}]}]})");
+                 {"name": "Line", "components": {"Label": {"text": "Hi", "size": 20, "lineSpacing": 1, "padding": 4}}}]}]})");
     auto& line = Get<Label>("Line");
     EXPECT_TRUE(LiesAt("Bubble", {0, 0, line.TextBounds().width + 20, 40}));
 
