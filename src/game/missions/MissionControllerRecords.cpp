@@ -4,6 +4,8 @@
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionProgress.h"
 
+std::unique_ptr<MissionProgress> MissionController::_missionProgress;
+
 std::string MissionController::GetMissionName() { return _currentMission ? _currentMission->_pName() : "undefined"; }
 
 void MissionController::OnAmmoCollected(int clipAmmo) {

@@ -25,8 +25,6 @@ std::vector<int> ReadDoneObjectives() {
 
 }  // namespace
 
-std::unique_ptr<MissionProgress> MissionController::_missionProgress;
-
 void MissionController::SaveMissionProgress() {
     // A record that was written after its rewards had been handed over would earn them again.
     if (_isMissionComplete) return;

@@ -1,0 +1,116 @@
+#include <limits>
+
+#include "app/startup/KorviScriptableObjectReference.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Scenes.h"
+#include "game/characters/GlobalDefines.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/survivors/Survivor.h"
+#include "game/characters/zombies/ZombieSpawner.h"
+#include "game/meta/data/GameData.h"
+#include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/ScreenHelper.h"
+#include "game/meta/ui/screens/ScreenMission.h"
+#include "game/missions/MissionObjectiveLocation.h"
+#include "game/missions/MissionSceneManager.h"
+#include "game/missions/world/Pickup.h"
+#include "presentation/audio/SoundFacade.h"
+
+namespace {
+
+constexpr int kNoId = -1;
+/// Real seconds, after which a companion appears where the player stands.
+constexpr float kSpawnSearchTime = 1;
+
+/// One try at a random point near `centre` from which there is a way to it.
+std::optional<Vector3> TryPointAround(Vector3 centre, float radius, NavMeshPath& path) {
+    const Vector2 offset = Random::InsideUnitCircle() * radius;
+    const Vector3 candidate = centre + Vector3{offset.x, 0, offset.y};
+    const std::optional<Vector3> onMesh = NavMesh::NearestPoint(candidate, std::numeric_limits<float>::infinity());
+    if (onMesh && NavMesh::CalculatePath(*onMesh, centre, NavMesh::kAllAreas, path) && path.IsComplete()) return candidate;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MissionSceneManager::OnStartInitialising() {
+    _pInitialisationState(InitialisationState::INITIALISING);
+    GatherSceneObjects();
+    for (Survivor* survivor : Scenes::FindComponents<Survivor>(Inactive::Include)) {
+        if (survivor) survivor->Initialise(eCharacterType::UNDEFINED, eBehaviourType::SURVIVOR_WAIT_FOR_RESCUE, kNoId);
+    }
+    if (SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::AUDIO_GROUP_ZOMBIE_AMBIENCE);
+
+    SpawnPlayer();
+    if (!_player) {
+        Log::Error("{}The mission cannot start without {}", DEBUG_LOG_PREFIX, _gameData ? "a player" : "game data");
+        _pInitialisationState(InitialisationState::FINISHED);
+        MissionController::QuitMission();
+        return;
+    }
+    StartRoutine(SpawnHomebaseSurvivors([this] { OnSceneReady(); }));
+}
+
+void MissionSceneManager::GatherSceneObjects() {
+    _gameData = KorviScriptableObjectReference::GetScriptableObject<GameData>();
+    _sceneObjects = Scenes::FindComponents<IMissionSaveable>();
+    _missionPOIs = Scenes::FindComponents<IMissionPOI>();
+    _zombieSpawners = Scenes::FindComponents<ZombieSpawner>();
+    _missionLocations = Scenes::FindComponents<MissionObjectiveLocation>();
+    for (Pickup* pickup : Scenes::FindComponents<Pickup>()) {
+        if (pickup->_pItemType() == eItemType::AMMO) _ammoPickups.emplace_back(pickup);
+        if (pickup->_pItemType() == eItemType::RESOURCE) _resourcePickups.emplace_back(pickup);
+    }
+}
+
+const SceneObject& MissionSceneManager::StartPoint() const { return _playerStartPoint ? *_playerStartPoint : Object(); }
+
+void MissionSceneManager::SpawnPlayer() {
+    const SceneObject* original = _gameData ? _gameData->_pPlayerPrefab() : nullptr;
+    if (!original) return;
+    _player = Instantiate(*original, StartPoint().Position(), StartPoint().Rotation()).GetComponent<Player>();
+    if (!_player) return;
+
+    _player->Initialise(PlayerSession::GetPlayerCharacter(), eBehaviourType::PLAYER_MISSION_DEFAULT, kNoId);
+    if (const std::optional<Vector3> saved = MissionController::TryGetPlayerPositionFromProgress()) {
+        _player->TeleportToPositionAndRotation(*saved, std::nullopt, true);
+    }
+    _player->SetCameraTrackerPosition(_player->_pPosition());
+}
+
+Routine MissionSceneManager::SpawnHomebaseSurvivors(std::function<void()> onComplete) {
+    const CharacterInfoList team = PlayerSession::GetCharacterInfosForMission();
+    NavMeshPath path;
+    for (const CharacterInfoPtr& info : team) {
+        std::optional<Vector3> point;
+        float elapsed = 0;
+        while (!point) {
+            point = TryPointAround(_player->_pPosition(), ASSIST_SURVIVOR_SPAWN_RADIUS, path);
+            elapsed += Time::UnscaledDelta();
+            if (elapsed > kSpawnSearchTime) point = _player->_pPosition();
+            co_await NextFrame();
+        }
+        SpawnSurvivor(*info, *point);
+    }
+    onComplete();
+}
+
+void MissionSceneManager::SpawnSurvivor(const CharacterInfo& info, Vector3 position) {
+    const SceneObject* original = _gameData->_pSuvivorPrefab();
+    auto* survivor = original ? Instantiate(*original, position, StartPoint().Rotation()).GetComponent<Survivor>() : nullptr;
+    if (!survivor) return;
+    _survivorsAssistingOnMission.emplace_back(survivor);
+    survivor->_pIsScenePlacedSurvivor(false);
+    survivor->Initialise(info._character, eBehaviourType::SURVIVOR_MISSION_DEFAULT, info._id);
+}
+
+void MissionSceneManager::OnSceneReady() {
+    ScreenHelper::ShowScreen(ScreenMission::_pInstance(), false);
+    MissionController::OnMissionSceneLoaded(this);
+    _sIsInitialised = true;
+    _OnInitialised.Raise();
+    _pInitialisationState(InitialisationState::FINISHED);
+}
