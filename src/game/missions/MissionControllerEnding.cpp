@@ -44,8 +44,9 @@ void MissionController::CompleteMission() {
     ShowCompleteScreen(missionBonus, timeBonus);
     if (!_currentMission->_pIsFtue()) HomeBaseManager::_pPlayMissionCompleteCutscene(true);
     ProjectAnalyticFacade::OnMissionComplete(progress._time, progress._numAmmoCollected, progress._numShotsFired,
-        progress._numZombieKills, DamageTaken(_missionSceneManager), progress._numAiDeaths, progress._numAiZombieKills,
-        progress._numTimesOutOfAmmo);
+                                             progress._numZombieKills, DamageTaken(_missionSceneManager),
+                                             progress._numAiDeaths, progress._numAiZombieKills,
+                                             progress._numTimesOutOfAmmo);
     _OnMissionComplete.Raise();
     ShutdownMission();
 }
@@ -57,7 +58,8 @@ void MissionController::OnMissionFail() {
     ScreenHelper::ShowScreen(ScreenDead::_pInstance(), false);
     HomeBaseManager::_pPlayMissionFailCutscene(true);
     ProjectAnalyticFacade::OnMissionFail(progress._time, progress._numAmmoCollected, progress._numShotsFired,
-        progress._numZombieKills, progress._numAiDeaths, progress._numAiZombieKills, progress._numTimesOutOfAmmo);
+                                         progress._numZombieKills, progress._numAiDeaths, progress._numAiZombieKills,
+                                         progress._numTimesOutOfAmmo);
 }
 
 void MissionController::QuitMission() {

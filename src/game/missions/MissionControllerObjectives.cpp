@@ -56,7 +56,8 @@ void MissionController::OnResourceCollected(eResourceType resourceType, int amou
     for (const Objective* objective : OpenObjectives(eMissionType::GATHER_RESOURCES)) {
         if (objective->_resources._resourceType != resourceType) continue;
         UpdateObjectiveUI(true);
-        if (_missionProgress->GetResourceAmount(resourceType) >= objective->_resources._amount) return CompleteObjective(*objective);
+        if (_missionProgress->GetResourceAmount(resourceType) >= objective->_resources._amount)
+            return CompleteObjective(*objective);
     }
 }
 

@@ -22,7 +22,8 @@ void MissionController::StartMissionStep(int missionStepIndex, int objectiveInde
     if (missionStepIndex < 0 || missionStepIndex >= std::ssize(steps)) return;
 
     const Step& step = steps[missionStepIndex];
-    const std::vector<int> done = _missionProgress->DoneObjectives(objectiveIndex, static_cast<int>(step._objectives.size()));
+    const std::vector<int> done =
+        _missionProgress->DoneObjectives(objectiveIndex, static_cast<int>(step._objectives.size()));
     _currentMissionStep = &step;
     _missionProgress->_stepIndex = missionStepIndex;
     _missionProgress->_objectiveIndex = 0;
@@ -40,10 +41,12 @@ void MissionController::StartMissionStep(int missionStepIndex, int objectiveInde
 void MissionController::CompleteObjective(const Objective& objective) {
     if (!HasMissionInProgress() || _missionProgress->_isPlayerDead) return;
     if (SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_OBJECTIVE_COMPLETE, kObjectiveCompleteSoundDelay);
+        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_OBJECTIVE_COMPLETE,
+                                                  kObjectiveCompleteSoundDelay);
     }
     RecordObjective(objective);
-    Log::Info("{} Mission Objective Complete -> {}, {}", DEBUG_LOG_PREFIX, _currentMission->Name(), EnumName(objective._type));
+    Log::Info("{} Mission Objective Complete -> {}, {}", DEBUG_LOG_PREFIX, _currentMission->Name(),
+              EnumName(objective._type));
     _OnObjectiveComplete.Raise(objective);
     if (auto* tasks = ScreenLayerMissionTasks::_pInstance()) tasks->OnObjectiveComplete(objective);
 
@@ -88,6 +91,6 @@ bool MissionController::IsMissionStepComplete() {
 
 bool MissionController::IsAllMissionStepsComplete() {
     return _currentMission && std::ranges::all_of(_currentMission->_pMissionSteps(), [](const Step& step) {
-        return std::ranges::all_of(step._objectives, IsObjectiveComplete);
-    });
+               return std::ranges::all_of(step._objectives, IsObjectiveComplete);
+           });
 }

@@ -30,7 +30,8 @@ std::optional<Vector3> TryPointAround(Vector3 centre, float radius, NavMeshPath&
     const Vector2 offset = Random::InsideUnitCircle() * radius;
     const Vector3 candidate = centre + Vector3{offset.x, 0, offset.y};
     const std::optional<Vector3> onMesh = NavMesh::NearestPoint(candidate, std::numeric_limits<float>::infinity());
-    if (onMesh && NavMesh::CalculatePath(*onMesh, centre, NavMesh::kAllAreas, path) && path.IsComplete()) return candidate;
+    if (onMesh && NavMesh::CalculatePath(*onMesh, centre, NavMesh::kAllAreas, path) && path.IsComplete())
+        return candidate;
     return std::nullopt;
 }
 
@@ -100,7 +101,8 @@ Routine MissionSceneManager::SpawnHomebaseSurvivors(std::function<void()> onComp
 
 void MissionSceneManager::SpawnSurvivor(const CharacterInfo& info, Vector3 position) {
     const SceneObject* original = _gameData->_pSuvivorPrefab();
-    auto* survivor = original ? Instantiate(*original, position, StartPoint().Rotation()).GetComponent<Survivor>() : nullptr;
+    auto* survivor =
+        original ? Instantiate(*original, position, StartPoint().Rotation()).GetComponent<Survivor>() : nullptr;
     if (!survivor) return;
     _survivorsAssistingOnMission.emplace_back(survivor);
     survivor->_pIsScenePlacedSurvivor(false);

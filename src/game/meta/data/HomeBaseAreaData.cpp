@@ -14,15 +14,22 @@ bool IsAffordable(const HomeBaseAreaData::UpgradeResourceRequirement& cost) {
 }  // namespace
 
 void HomeBaseAreaData::UpgradeResourceRequirement::Describe(TypeBuilder<UpgradeResourceRequirement>& type) {
-    type.Field("_resourceType", &UpgradeResourceRequirement::_resourceType).Field("_amount", &UpgradeResourceRequirement::_amount);
+    type.Field("_resourceType", &UpgradeResourceRequirement::_resourceType)
+        .Field("_amount", &UpgradeResourceRequirement::_amount);
 }
 
 void HomeBaseAreaData::UpgradeData::Describe(TypeBuilder<UpgradeData>& type) {
-    type.Field("_playerLevel", &UpgradeData::_playerLevel).Field("_baseLevel", &UpgradeData::_baseLevel).Field("_resourceRequirements", &UpgradeData::_resourceRequirements);
+    type.Field("_playerLevel", &UpgradeData::_playerLevel)
+        .Field("_baseLevel", &UpgradeData::_baseLevel)
+        .Field("_resourceRequirements", &UpgradeData::_resourceRequirements);
 }
 
 void HomeBaseAreaData::Describe(TypeBuilder<HomeBaseAreaData>& type) {
-    type.Base<ScriptableObjectWithId>().Field("_areaType", &HomeBaseAreaData::_areaType).Field("_name", &HomeBaseAreaData::_name).Field("_focusOrder", &HomeBaseAreaData::_focusOrder).Field("_upgradeData", &HomeBaseAreaData::_upgradeData);
+    type.Base<ScriptableObjectWithId>()
+        .Field("_areaType", &HomeBaseAreaData::_areaType)
+        .Field("_name", &HomeBaseAreaData::_name)
+        .Field("_focusOrder", &HomeBaseAreaData::_focusOrder)
+        .Field("_upgradeData", &HomeBaseAreaData::_upgradeData);
 }
 
 const HomeBaseAreaData::UpgradeData* HomeBaseAreaData::NextUpgrade(int level) const {
@@ -53,7 +60,8 @@ int HomeBaseAreaData::GetPlayerLevelRequiredForUpgrade(int level) const {
     return upgrade ? upgrade->_playerLevel : kNoFurtherUpgrade;
 }
 
-std::span<const HomeBaseAreaData::UpgradeResourceRequirement> HomeBaseAreaData::GetResourcesRequiredForUpgrade(int level) const {
+std::span<const HomeBaseAreaData::UpgradeResourceRequirement> HomeBaseAreaData::GetResourcesRequiredForUpgrade(
+    int level) const {
     const UpgradeData* upgrade = NextUpgrade(level);
     if (!upgrade) return {};
     return upgrade->_resourceRequirements;
