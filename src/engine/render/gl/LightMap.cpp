@@ -14,7 +14,7 @@ constexpr float kMetresAhead = 24;
 constexpr float kShadeRadius = 0.85f;
 constexpr Color kShade{0, 0, 0, 0.55f};
 /// How much of a lamp's light shows by day.
-constexpr float kDaytimeShare = 0.45f;
+constexpr float kDaytimeShare = 0.3f;
 
 Vector3 Level(Vector3 direction) { return Vector3{direction.x, 0, direction.z}.Normalized(); }
 

@@ -167,10 +167,10 @@ vec3 Shade(vec3 color, vec3 world) {
     vec3 ambient = mix(uEquator, normal.y > 0.0 ? uSky : uGround, abs(normal.y));
     float facing = max(dot(normal, uToSun), 0.0);
     vec3 skyLight = ambient + uSun * facing * SunVisibility(world, normal);
-    // Moonlight shows little colour; lamps bring it back.
-    vec3 underSky = mix(albedo, vec3(dot(albedo, vec3(0.33, 0.5, 0.17))), 0.4 * uNight);
-    vec3 lampLight = lamps.rgb * LIGHT_MAP_RANGE * clamp(2.0 - world.y * 0.4, 0.0, 1.0);
-    return sqrt(Shoulder((underSky * skyLight + albedo * lampLight) * occlusion + vGlowAndGrain.rgb));
+    // At night the light's own colour counts for more: blue under the moon, warm under a lamp.
+    albedo = mix(albedo, vec3(dot(albedo, vec3(0.33, 0.5, 0.17))), 0.4 * uNight);
+    vec3 lampLight = lamps.rgb * LIGHT_MAP_RANGE * clamp(1.7 - world.y * 0.45, 0.0, 1.0);
+    return sqrt(Shoulder(albedo * (skyLight + lampLight) * occlusion + vGlowAndGrain.rgb));
 }
 
 void main() {

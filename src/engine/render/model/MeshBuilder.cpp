@@ -12,7 +12,7 @@ constexpr float kDetailSize = 0.2f;
 /// Both ways across, for a surface that would look bare without grain.
 constexpr float kBroadSize = 1.5f;
 constexpr float kWallGrain = 0.45f;
-constexpr float kUpwardCosine = 0.7f;
+constexpr float kUpwardCosine = 0.9f;
 
 Bounds BoundsOf(const Shape& shape) {
     Bounds bounds{shape.front()[0], {}};

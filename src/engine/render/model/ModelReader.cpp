@@ -152,6 +152,7 @@ private:
             return (color * brightness).WithAlpha(color.a);
         };
         const Json color = look.value("color", Json("#ffffff"));
+        if (color.empty() || color.size() > 2) throw FormatError("\"color\" takes one colour or two");
         Finish finish{.low = read(color.front()), .high = read(color.back()), .bone = ReadBone(context)};
         if (look.contains("top")) finish.top = read(look["top"]);
         if (look.contains("grain")) finish.grain = look["grain"].get<float>();

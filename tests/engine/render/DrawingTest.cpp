@@ -1,0 +1,185 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/core/Display.h"
+#include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "support/OffscreenTest.h"
+
+namespace {
+
+class DrawingTest : public OffscreenTest {
+protected:
+    void Boot() override {
+        Spawn(R"({"template": "templates/lighting/Day"})");
+        _camera = Spawn(R"({"position": [0, 14, -12], "rotation": [50, 0, 0],
+                            "components": {"Camera": {"_fieldOfView": 45}}})")
+                      .GetComponent<Camera>();
+    }
+
+    Renderer& Place(std::string_view part, std::string_view objectKeys = "") {
+        return *Spawn(fmt::format(R"({{{} "components": {{"MeshRenderer": {{"_mesh": {{"parts": [{}]}}}}}}}})",
+                                  objectKeys, part))
+                    .GetComponent<Renderer>();
+    }
+
+    static Color PixelAt(Vector2 screen) {
+        const Bitmap picture = Graphics::Capture();
+        const uint8_t* pixel = picture.At(static_cast<int>(screen.x), picture.height - 1 - static_cast<int>(screen.y));
+        return Color32{pixel[0], pixel[1], pixel[2], pixel[3]}.ToColor();
+    }
+
+    Color ColorAt(Vector3 world) const { return PixelAt(_camera->WorldToScreenPoint(world).XY()); }
+    bool IsRedAt(Vector3 world) const { return ColorAt(world).r > 2 * ColorAt(world).g; }
+
+    Ref<Camera> _camera;
+};
+
+TEST_F(DrawingTest, TheSunCastsShadowsAndLampsLightTheNight) {
+    Place(R"({"quad": 60, "grain": 0, "color": "grey"})");
+    Place(R"({"box": [2, 4, 2], "on": [0, 0, 0]})");
+    Spawn(R"({"position": [-6, 3, 0], "components": {"Light": {"_type": "Point", "_nightOnly": true}}})");
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        EXPECT_LT(ColorAt({2.5f, 0, 1.5f}).r, 0.75f * ColorAt({6, 0, 0}).r);
+    }
+    EXPECT_EQ(ColorAt({-6, 0, 0}), ColorAt({6, 0, 0}));
+    RenderSettings::Current().fogColor = Color::Black();
+    EXPECT_GT(ColorAt({-6, 0, 0}).r, 1.1f * ColorAt({6, 0, 0}).r);
+}
+
+TEST_F(DrawingTest, StaticObjectsShareACallAndStillFollowTheirState) {
+    Quality::SetLevel(0);
+    Renderer& first = Place(R"({"box": 2, "color": "#ff0000"})", R"("static": true, "position": [1, 0, 1],)");
+    Place(R"({"sphere": 1, "color": "#ff0000"})", R"("static": true, "position": [5, 0, 1], "scale": [-1, 1, 1],)");
+    Place(R"({"box": 2})", R"("static": true, "position": [90, 0, 0],)");
+    EXPECT_TRUE(IsRedAt({1, 0, 1}));
+    EXPECT_EQ(Graphics::LastFrameStats().calls, 1);
+
+    first.Object().SetActive(false);
+    EXPECT_FALSE(IsRedAt({1, 0, 1}));
+    EXPECT_TRUE(IsRedAt({5, 0, 1}));
+    first.Object().SetActive(true);
+    PropertyBlock shimmer;
+    shimmer.SetFloat(ShaderProperty::ShimmerAmount, 0.6f);
+    first.SetProperties(shimmer);
+    EXPECT_GT(ColorAt({1, 0, 1}).g, 0.03f);
+}
+
+TEST_F(DrawingTest, ACrowdIsDrawnInOneCallAPassWithEachInItsOwnPose) {
+    const auto& original = Content::Load<SceneObject>("templates/sample/Walker");
+    SceneObject* walker = nullptr;
+    for (int i = 0; i < 100; ++i) walker = &Instantiate(original, {i % 10 - 5.f, 0, i / 10 - 5.f}, {});
+    walker->GetComponent<Renderer>()->SetFlash(Color::Red());
+    walker->FindChild("Hips")->SetPosition({9, 0.8f, 0});
+    EXPECT_TRUE(IsRedAt({9, 1.1f, 0}));
+    EXPECT_FALSE(IsRedAt({0, 1.1f, -5}));
+    EXPECT_EQ(Graphics::LastFrameStats().calls, 3) << "shadows, the shade underfoot and the bodies";
+}
+
+TEST_F(DrawingTest, TheHoleOpensOnlyWhatStandsBeforeItsMiddle) {
+    Material& material = Content::Load<Material>("materials/SeeThrough");
+    Place(R"({"box": [12, 6, 1], "on": [0, 0, -2]}, {"quad": 9, "color": "#ff0000"},
+             {"box": [2, 2, 0.2], "on": [0, 0, 1], "color": "#ff0000"})")
+        .SetMaterial(&material);
+    EXPECT_FALSE(IsRedAt({0, 1, 1}));
+    const Vector3 middle = _camera->WorldToViewportPoint({0, 1, 0});
+    material.Properties().SetVector(ShaderProperty::Position, {middle.x, middle.y, middle.z});
+    material.Properties().SetFloat(ShaderProperty::Size, 1.5f);
+    EXPECT_TRUE(IsRedAt({0, 1, 1}));
+    EXPECT_TRUE(IsRedAt({0, 0, -0.5f}));
+    EXPECT_FALSE(IsRedAt({4, 0, 0}));
+}
+
+TEST_F(DrawingTest, ChangedMeshesRequestsAndParticlesShow) {
+    Mesh& mesh = *Place(R"({"quad": 1, "color": "#ff0000"})").SharedMesh();
+    EXPECT_FALSE(IsRedAt({3, 0, 0}));
+    mesh.SetPositions(std::array{Vector3{0, 0, 0}, Vector3{5, 0, 3}, Vector3{5, 0, -3}});
+    mesh.SetTriangles(std::array{0, 1, 2});
+    EXPECT_TRUE(IsRedAt({3, 0, 0}));
+
+    Graphics::DrawMesh(mesh, Matrix4::Scale({-1, 1, 1}), nullptr, 0);
+    EXPECT_TRUE(IsRedAt({-3, 0, 0}));
+    SceneObject& effect = Spawn(R"({"position": [0, 0, 6], "components": {"ParticleEffect": {
+        "_recipe": {"emitters": [{"burst": 1, "shape": "Disc", "size": 2, "colors": ["#ff0000"]}]}}}})");
+    Step();
+    DestroyNow(&effect);
+    EXPECT_FALSE(IsRedAt({-3, 0, 0}));
+    EXPECT_TRUE(IsRedAt({0, 0, 6}));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsRedAt({0, 0, 6}));
+}
+
+TEST_F(DrawingTest, AStackDrawsIntoATransparentTarget) {
+    Place(R"({"box": 4, "color": "#0000ff"})");
+    Place(R"({"box": 1, "color": "#ff0000"})").Object().SetLayer(5);
+    Camera& overlay = Instantiate(*_camera);
+    overlay.SetRenderType(CameraRenderType::Overlay);
+    overlay.SetCullingMask(LayerMask::OfLayer(5));
+    EXPECT_FALSE(IsRedAt({0, 0, 0}));
+
+    _camera->AddToStack(overlay);
+    _camera->SetTarget(&RenderTexture::Create(128, 128));
+    _camera->SetClearMode(CameraClear::SolidColor);
+    _camera->SetBackground(Color::Clear());
+    _camera->Render();
+    const Bitmap picture = _camera->Target()->ToBitmap();
+    EXPECT_THAT(std::vector(picture.At(64, 64), picture.At(65, 64)), testing::ElementsAre(testing::Gt(128), 0, 0, 255));
+    EXPECT_EQ(picture.At(2, 2)[3], 0);
+}
+
+TEST_F(DrawingTest, ScreenListsAreTexturedCutAndKeptRightThroughAResize) {
+    _camera->SetEnabled(false);
+    Texture& glyphs = Texture::Create(2, 2, TextureFormat::Alpha8);
+    glyphs.SetFilter(TextureFilter::Nearest);
+    glyphs.SetPixel(0, 0, Color::White());
+    DrawList list;
+    list.SetTexture(&glyphs);
+    list.SetScissor(Rect{0, 0, 80, 100});
+    const Color32 green{0, 255, 0};
+    list.AddQuad({{0, 0}, {0, 1}, green}, {{0, 100}, {0, 0}, green}, {{100, 100}, {1, 0}, green},
+                 {{100, 0}, {1, 1}, green});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    EXPECT_EQ(PixelAt({25, 75}), Color::Green());
+    EXPECT_EQ(PixelAt({70, 25}), Color::Black());
+
+    glyphs.SetPixel(1, 1, Color::White());
+    Engine::Get<Window>().Resize(640, 400);
+    EXPECT_EQ(Graphics::Capture().width, 640);
+    EXPECT_EQ(PixelAt({70, 25}), Color::Green());
+    EXPECT_EQ(PixelAt({90, 25}), Color::Black());
+}
+
+TEST_F(DrawingTest, TheWindowPausesResumesAndQuitsTheEngine) {
+    const auto send = [](Uint8 kind) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = kind}};
+        SDL_PushEvent(&event);
+    };
+    Step();
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    Step();
+    EXPECT_TRUE(_engine->IsPaused());
+    send(SDL_WINDOWEVENT_RESTORED);
+    send(SDL_WINDOWEVENT_CLOSE);
+    Engine::Get<Window>().WaitForEvents();
+    EXPECT_FALSE(_engine->IsPaused());
+    EXPECT_TRUE(_engine->IsQuitRequested());
+}
+
+using WindowTest = EngineTest;
+
+TEST_F(WindowTest, SaysSoWhenThereIsNoGles) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_THAT([&] { Window(*_engine, {}); },
+                testing::ThrowsMessage<NotSupportedError>(testing::HasSubstr("OpenGL ES 3.0")));
+}
+
+}  // namespace
