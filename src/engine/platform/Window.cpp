@@ -37,6 +37,8 @@ void KeepFreedMemory() {
 #endif
 }
 
+bool IsOffscreenDriver() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -76,6 +78,11 @@ Vector2 SizeInDesktopUnits(SDL_Window* window) {
 Window::Video::Video() {
     KeepFreedMemory();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("This game needs a display, and found none");
+    // With no display SDL falls back to drawing unseen, and the game would seem to hang.
+    if (IsOffscreenDriver() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NotSupportedError("This game needs a display, and found none (SDL_VIDEODRIVER=offscreen runs it unseen)");
+    }
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -84,7 +91,7 @@ Window::Window(Engine& engine, const WindowOptions& options)
     : _engine(engine),
       _window(OpenWindow(options), SDL_DestroyWindow),
       _context(CreateContext(_window.get()), SDL_GL_DeleteContext),
-      _isOffscreen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+      _isOffscreen(IsOffscreenDriver()) {
     SetVSyncCount(options.waitsForVBlank ? 1 : 0);
     Measure();
     engine.On(FramePhase::Input).Subscribe(this, &Window::PumpEvents);
