@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Modules.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,7 @@ int RunGame(const Options& options) {
                                                             .height = options.height,
                                                             .isFullscreen = options.isFullscreen,
                                                             .waitsForVBlank = !options.frames});
+    if (auto speakers = AudioDevice::OpenSpeakers()) engine.Provide(std::move(speakers));
     InstallModules(engine);
     BootLayers();
 

@@ -1,21 +1,52 @@
 #include "main/Boot.h"
 
 #include "app/AppFrame.h"
+#include "app/scenes/IFirstScreenHold.h"
+#include "app/startup/Facades.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/extensions/UiExtensions.h"
 #include "game/GameTypes.h"
-#include "game/meta/analytics/ProjectAnalyticFacade.h"
+#include "presentation/audio/SoundTypes.h"
+#include "presentation/screens/ScreenFacade.h"
+#include "presentation/screens/ScreenFlowInit.h"
+#include "presentation/screens/ScreenTypes.h"
+#include "presentation/ui/ControlTypes.h"
 #include "services/analytics/AnalyticsTypes.h"
+
+namespace {
+
+class FirstScreenHold : public IFirstScreenHold {
+    void DisableAll(const void* requester) override { ScreenFlowInit::DisableAll(requester); }
+    void ReenableAll(const void* requester) override { ScreenFlowInit::ReenableAll(requester); }
+};
+
+Camera* UiCamera() {
+    const ScreenFacade* screens = Facades<ScreenFacade>::Instance();
+    return screens ? screens->_pMainUICamera() : nullptr;
+}
+
+/// Gives the lower layers what they need of the higher ones.
+void ConnectLayers(Engine& engine) {
+    engine.Provide<IFirstScreenHold>(std::make_shared<FirstScreenHold>());
+    Extensions::SetUICameraSource(UiCamera);
+}
+
+}  // namespace
 
 void RegisterAllTypes() {
     RegisterAppTypes();
+    RegisterSoundTypes();
+    RegisterScreenTypes();
+    RegisterControlTypes();
     RegisterAnalyticsTypes();
     RegisterGameTypes();
 }
 
 void BootLayers() {
     RegisterAllTypes();
+    ConnectLayers(Engine::Current());
     StartAppFrame();
-    ProjectAnalyticFacade::Init();
 }
 
 void LoadFirstScene() { Scenes::Load("Boot"); }

@@ -142,6 +142,11 @@ void EngineTest::WriteContent(const std::string& path, std::string_view text) {
     if (_engine) Content::UnloadUnused();
 }
 
+void EngineTest::RemoveContent(const std::string& path) {
+    fs::remove(_folder / "content" / path);
+    Content::UnloadUnused();
+}
+
 SceneObject& EngineTest::Spawn(std::string_view json) {
     static int count = 0;
     const std::string path = fmt::format("templates/Spawned{}", ++count);

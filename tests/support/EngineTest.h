@@ -61,6 +61,7 @@ protected:
 
     /// Writes a file, such as "scenes/Arena.json", into a content root that is searched before the game's.
     void WriteContent(const std::string& path, std::string_view text);
+    void RemoveContent(const std::string& path);
     /// Builds an object from JSON in the form of a template, in the active scene.
     SceneObject& Spawn(std::string_view json);
     /// Loads a scene from a JSON list of objects, in place of the loaded ones.
