@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/extensions/UiExtensions.h"
 #include "game/GameTypes.h"
+#include "game/meta/analytics/ProjectAnalyticFacade.h"
 #include "presentation/audio/SoundTypes.h"
 #include "presentation/screens/ScreenFacade.h"
 #include "presentation/screens/ScreenFlowInit.h"
@@ -47,6 +48,7 @@ void BootLayers() {
     RegisterAllTypes();
     ConnectLayers(Engine::Current());
     StartAppFrame();
+    ProjectAnalyticFacade::Init();
 }
 
 void LoadFirstScene() { Scenes::Load("Boot"); }
