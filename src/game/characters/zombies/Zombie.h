@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
-#include "app/pools/PrefabPool.h"
+#include "app/pools/ObjectPool.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "game/characters/CharacterBase.h"
 
+class AudioSource;
+class CapsuleCollider;
 class CharacterAlive;
 class NavMeshAgent;
 class ZombieSpawner;
@@ -12,6 +16,11 @@ class ZombieSpawner;
 /// The pooled enemy. Each life runs from `OnAllocatedFromPool` to `OnReturnToPool`.
 class Zombie : public CharacterBase, public PrefabPool::IPoolCallbacks {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[Zombie] ";
+    static constexpr float TAKE_DAMAGE_PUSH_BACK_DURATION = 0.25f;
+    /// How long a corpse lies before it sinks.
+    static constexpr float RETURN_TO_POOL_TIME = 5;
+
     static void Describe(TypeBuilder<Zombie>& type);
 
     /// Those out of their pools, corpses included, oldest first.
@@ -25,13 +34,24 @@ public:
     void TakeDamage(float damage, Vector3 hitPoint, eDamageCause cause, CharacterBase* attacker) override;
     /// The moment at which an attack animation hits.
     void OnAttack();
+    /// A one-shot where the zombie stands. Null when nothing plays.
+    AudioSource* PlaySound(std::string_view group) const;
+    void Scream();
     void StartLoopingVoiceAudio();
     void StopLoopingVoiceAudio();
     /// With `isUpdate`, creeps one frame's way towards the mesh; without, jumps there.
     void TeleportToValidPositionOnNavMesh(bool isUpdate);
     void Sink();
 
-    CharacterBase* _pTargetCharacter() const;
+    /// Enabled, too.
+    bool IsAgentOnNavMesh() const;
+    void SetAgentEnabled(bool isEnabled);
+    /// These two do nothing off the mesh. An agent that is not in control leaves the object to tweens.
+    void SetAgentStopped(bool isStopped);
+    void SetAgentInControl(bool isInControl);
+    void PlaceAgentAtObject();
+
+    CharacterBase* _pTargetCharacter() const { return _targetCharacter; }
     void SetTargetCharacter(CharacterAlive* character);
     ZombieSpawner* _pSpawner() const { return _spawner; }
     void _pSpawner(ZombieSpawner* value);
@@ -45,12 +65,47 @@ public:
 
     Event<> _OnDeath;
 
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDeath(eDamageCause cause, CharacterBase* attacker) override;
+    void InitialiseBehaviours() override;
+    virtual void DoDeathFx();
+
+    /// All that a hit does but the push-back. False for a corpse.
+    bool ReceiveHit(float damage, Vector3 hitPoint, eDamageCause cause, CharacterBase* attacker);
+    void HurtTarget();
+    static SceneObject* TakeFromPool(ObjectPool::ePoolType type, Vector3 position);
+
 private:
+    void RiseFromGround();
+    void UpdateMovementValues();
+    void UpdateCorpse();
+    Routine PushBack(Ref<CharacterBase> attacker);
+    void SlideAwayFrom(const CharacterBase* attacker);
+    void PlayHitSound();
+    void Fall(eDamageCause cause);
+    int AwardXp(bool isPlayerKill) const;
+    void ShowXp(int xp) const;
+
     static inline std::vector<Ref<Zombie>> _allZombies;
 
     eZombieType _zombieType = eZombieType::BASIC;
     Ref<NavMeshAgent> _agent;
+    Ref<CapsuleCollider> _collider;
+    Ref<SceneObject> _redEyes;
+    Ref<SceneObject> _fireFx;
+
+    Ref<PrefabPool> _prefabPool;
     Ref<ZombieSpawner> _spawner;
+    float _returnToPoolTimer = 0;
     bool _isSpawning = false;
     bool _isTargeted = false;
+    Wait _pushbackStepDelay = WaitSeconds(TAKE_DAMAGE_PUSH_BACK_DURATION);
+    ConditionWait _waitUntilAgentIsOnNavMesh = WaitUntil([this] { return IsAgentOnNavMesh(); });
+    NavMeshPath _pushBackCheckPath;
+    Ref<AudioSource> _voiceAs;
+    Ref<AudioSource> _takeDamageAS;
+    /// Who has hurt this zombie in its present life.
+    std::vector<Ref<CharacterBase>> _killAssisters;
 };
