@@ -8,12 +8,21 @@
 class CharacterController;
 class ExplosiveBarrel;
 class Pushable;
+class Rain;
 class RigidBody;
 
 /// The character that the two on-screen sticks drive. It aims and fires by itself while the right stick rests.
 class Player : public CharacterAlive {
 public:
+    /// A steady fall, in units a second.
+    static constexpr float GRAVITY = 25;
+    static constexpr float CAM_TRACKER_FORWARD_OFFSET = 2;
+
     static void Describe(TypeBuilder<Player>& type);
+
+    /// On the ground plane, in world axes. Zero without the joystick layer.
+    static Vector3 GetLeftStickInput();
+    static Vector3 GetRightStickInput();
 
     void Initialise(eCharacterType character, eBehaviourType behaviourType, int id) override;
     void TakeDamage(float damage, Vector3 hitPoint, eDamageCause cause, CharacterBase* attacker) override;
@@ -55,10 +64,35 @@ public:
     void _pPushable(Pushable* value);
 
 private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnControllerHit(const ControllerHit& hit) override;
+    void OnTakeDamage() override;
+    void OnDeath(eDamageCause cause, CharacterBase* attacker) override;
+    void InitialiseBehaviours() override;
+
+    void RestoreMagazine();
+    void PublishMovement();
+    void AimByStick();
+    void AimAtNearestZombie();
+    void ChangeClip();
+    void CheckForBarrelTap();
+
     Ref<CharacterController> _characterController;
     Ref<SceneObject> _cameraTracker;
     Ref<ExplosiveBarrel> _explosiveBarrel;
     Ref<Pushable> _pushable;
+    Ref<SceneObject> _marker;
+    Ref<Zombie> _targetZombie;
+    Ref<Rain> _rain;
+    LayerMask _explodingBarrelLayer;
+    LayerMask _pushLayers;
+    float _pushStrength = 1.1f;
+    float _targetEulerY = 0;
+    Vector3 _inputVecLeftStick;
+    Vector3 _inputVecRightStick;
+    Vector3 _cameraTrackerTargetDirection;
     Vector3 _pushForce;
     Vector3 _pushableHitPoint;
 };

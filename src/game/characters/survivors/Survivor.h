@@ -1,17 +1,30 @@
 #pragma once
 
 #include "game/characters/CharacterAlive.h"
+#include "game/characters/survivors/RandomLook.h"
 
+class InteractionTrigger;
 class NavMeshAgent;
 class Pickup;
 class Player;
+struct CharacterInfo;
 
 /// An ally: it waits for rescue in a mission, fights beside the player, or roams the home base.
 class Survivor : public CharacterAlive {
 public:
+    static constexpr float FOV_ANGLE_TO_ATTACK = 25;
+    static constexpr float FOLLOW_PLAYER_OFFSET_RADIUS = 4;
+    /// These two are squared distances.
+    static constexpr float AMMO_PICKUP_CHECK_MAX_DIST = 75;
+    static constexpr float AMMO_PICKUP_CHECK_DIST_TO_PLAYER = 15;
+    static constexpr int kMissionAreaMask = 1;
+    static constexpr int kHomeBaseAreaMask = 8;
+
     static void Describe(TypeBuilder<Survivor>& type);
 
     static Survivor* FindSurvivorById(int id);
+    /// The id of a survivor that is placed there in a mission scene.
+    static int IdAt(Vector3 position);
 
     /// A scene-placed survivor takes its id from its position. One whose mission record shows it dead destroys itself.
     void Initialise(eCharacterType characterType, eBehaviourType behaviourType, int id) override;
@@ -38,6 +51,8 @@ public:
     void ToggleInteractPfx(bool isActive);
     void RemovePoiMarker();
     void RemovePositionMarker();
+    /// Takes down the beacon and both markers.
+    void StopCallingForHelp();
 
     bool _pIsScenePlacedSurvivor() const { return _isScenePlacedSurvivor; }
     void _pIsScenePlacedSurvivor(bool value) { _isScenePlacedSurvivor = value; }
@@ -48,9 +63,36 @@ public:
     NavMeshAgent* _pAgent() const { return _agent; }
 
 private:
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnDeath(eDamageCause cause, CharacterBase* attacker) override;
+    void InitialiseBehaviours() override;
+
+    void ListenToTrigger();
+    void Restore(const CharacterInfo& record);
+    void PublishMovement();
+    void RecordPosition();
+    void RecordAmmo() const;
+
+    void ChooseTarget();
+    bool IsTargetLost() const;
+    bool WantsAmmo() const;
+    bool IsValidPickup(const Pickup* pickup) const;
+    Pickup* FindAmmoPickup() const;
+    void FetchAmmo();
+
     Ref<NavMeshAgent> _agent;
     Ref<Player> _player;
     Ref<Pickup> _ammoPickupTarget;
+    Ref<ParticleEffect> _interactPfx;
+    Ref<SceneObject> _rescuedPfx;
+    Ref<SceneObject> _poiMarker;
+    Ref<InteractionTrigger> _playerInteractionTrigger;
+    RandomLook _randomLook;
+    Vector3 _followOffsetPos;
+    float _targetEulerY = 0;
+    float _nextFollowOffsetChangeTime = 0;
+    float _nextSavePosTime = 0;
     bool _isScenePlacedSurvivor = true;
     bool _hasBeenRescuedOnMission = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/characters/GameDefines.h"
 
+class CharacterBase;
+class ParticleEffect;
 class WeaponData;
 
 /// A weapon on a child object of its character. It is wielded while that object is active.
@@ -32,5 +34,12 @@ public:
 protected:
     Ref<WeaponData> _data;
     Ref<SceneObject> _gunTip;
+    Ref<CharacterBase> _owner;
+
+private:
+    void OnCreate() override;
+    void PlaySound(std::string_view soundGroup) const;
+
+    Ref<ParticleEffect> _muzzleFlashPfx;
     int _ammo = 0;
 };

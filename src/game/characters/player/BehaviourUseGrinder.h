@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/characters/behaviours/BehaviourOf.h"
+#include "game/characters/CharacterAlive.h"
+
+class AudioSource;
+
+/// The character faces what it is cutting while the grinder whines, and may still walk off.
+class BehaviourUseGrinder : public BehaviourOf<CharacterAlive, eBehaviourType::USE_GRINDER> {
+public:
+    using BehaviourOf::BehaviourOf;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFinish() override;
+
+private:
+    Ref<AudioSource> _grinderAudioSource;
+};
