@@ -8,7 +8,7 @@
 #include "foundation/extensions/ListExtensions.h"
 #include "game/characters/CharacterSkinManager.h"
 #include "game/characters/GlobalDefines.h"
-#include "game/characters/RagdollManager.h"
+#include "game/characters/rig/RagdollManager.h"
 #include "game/characters/weapons/WeaponBase.h"
 #include "game/characters/zombies/Zombie.h"
 #include "game/meta/data/CharacterData.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/characters/RagdollManager.h"
+#include "game/characters/rig/RagdollManager.h"
 #include "game/meta/data/CharacterData.h"
 #include "game/meta/dialogue/DialogueHandler.h"
 

@@ -6,7 +6,7 @@
 template <class Character, eBehaviourType kType>
 class BehaviourOf : public BehaviourBase {
 public:
-    explicit BehaviourOf(Character* owner) : BehaviourBase(owner) {}
+    explicit BehaviourOf(CharacterBase* owner) : BehaviourBase(owner), _character(dynamic_cast<Character*>(owner)) {}
 
     eBehaviourType _pType() const final { return kType; }
     void OnStart() override {}
@@ -14,5 +14,8 @@ public:
     void OnFinish() override {}
 
 protected:
-    Character& Owner() const { return static_cast<Character&>(*_owner); }
+    Character& Owner() const { return *_character; }
+
+private:
+    const Ref<Character> _character;
 };

@@ -6,7 +6,8 @@
 #include "game/characters/player/Player.h"
 
 /// The player walks into the home base, from the cutscene's start point to its end point.
-class BehaviourPlayerMissionCompleteCutscene : public BehaviourOf<Player, eBehaviourType::PLAYER_MISSION_COMPLETE_CUTSCENE> {
+class BehaviourPlayerMissionCompleteCutscene
+    : public BehaviourOf<Player, eBehaviourType::PLAYER_MISSION_COMPLETE_CUTSCENE> {
 public:
     using BehaviourOf::BehaviourOf;
 

@@ -4,7 +4,8 @@
 #include "game/characters/player/Player.h"
 
 /// The player turns to the barrel that was tapped and fires once, free to walk meanwhile.
-class BehaviourPlayerMissionShootExplosiveBarrel : public BehaviourOf<Player, eBehaviourType::PLAYER_MISSION_SHOOT_BARREL> {
+class BehaviourPlayerMissionShootExplosiveBarrel
+    : public BehaviourOf<Player, eBehaviourType::PLAYER_MISSION_SHOOT_BARREL> {
 public:
     using BehaviourOf::BehaviourOf;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/characters/behaviours/BehaviourOf.h"
 #include "game/characters/CharacterAlive.h"
+#include "game/characters/behaviours/BehaviourOf.h"
 
 class AudioSource;
 
