@@ -16,6 +16,9 @@ bool ShowScreen(std::string_view screenName, bool isOverlay, std::function<void(
 void EndScreenFlow(ScreenBase* screen);
 bool IsScreenShowing(const ScreenBase* screen);
 bool IsScreenOnTop(const ScreenBase* screen);
+/// Nothing for a layer that already shows.
 void AddLayerToScreen(ScreenBase* screen, ScreenBase* layer);
+/// Nothing for a layer that does not show.
+void RemoveLayerFromScreen(ScreenBase* screen, ScreenBase* layer);
 
 }  // namespace ScreenHelper

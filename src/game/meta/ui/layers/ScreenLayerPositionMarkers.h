@@ -1,14 +1,48 @@
 #pragma once
 
+#include <vector>
+
 #include "presentation/screens/ScreenBase.h"
+
+class Camera;
+class PositionMarker;
+class PrefabPool;
+class RectTransform;
 
 /// Points from the screen's edge at targets that are out of view.
 class ScreenLayerPositionMarkers : public ScreenBaseT<ScreenLayerPositionMarkers> {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[ScreenLayerPositionMarkers] ";
+
     static void Describe(TypeBuilder<ScreenLayerPositionMarkers>& type);
 
-    /// An object keeps one marker however often it is added.
+    /// Moves a point that is not in front of the camera to just in front of it first, so that it keeps its side.
+    static Vector2 WorldToScreenPointProjected(const Camera& camera, Vector3 point);
+    /// Where the ray from the screen's centre through the point meets the edge. The angle runs clockwise from up.
+    static Vector2 ScreenPointEdgeClamp(Vector2 screenPos, float edgeBuffer, float& angleDeg, bool& onScreen);
+
+    /// An object keeps one marker however often it is added, and loses it when it is destroyed.
     void AddMarker(SceneObject* trackedTransform);
     void RemoveMarker(SceneObject* trackedTransform);
     void ClearMarkers();
+
+private:
+    struct Tracked {
+        Ref<SceneObject> target;
+        Ref<PositionMarker> marker;
+    };
+
+    void OnRegisterScreen() override;
+    void OnShowScreen() override;
+    void OnFrame() override;
+
+    /// Null names the targets that have been destroyed.
+    void Release(const SceneObject* target);
+    void PlaceMarker(const Tracked& tracked, Rect bounds) const;
+
+    Ref<PrefabPool> _pool;
+    Ref<RectTransform> _rootRect;
+
+    Ref<Camera> _mainCamera;
+    std::vector<Tracked> _markerLookup;
 };

@@ -5,5 +5,9 @@
 /// The flash of a hit on the player.
 class ScreenOverlayTakeDamage : public ScreenBaseT<ScreenOverlayTakeDamage> {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[ScreenOverlayTakeDamage] ";
+
     static void Describe(TypeBuilder<ScreenOverlayTakeDamage>& type);
+
+    void OnTweenComplete();
 };

@@ -1,0 +1,15 @@
+#include "game/meta/ui/overlays/ScreenOverlayBaseLevelUp.h"
+
+#include "game/characters/GlobalDefines.h"
+#include "game/meta/ui/Widgets.h"
+
+void ScreenOverlayBaseLevelUp::Describe(TypeBuilder<ScreenOverlayBaseLevelUp>& type) {
+    type.Base<ScreenBase>().Method("OnTweenComplete", &ScreenOverlayBaseLevelUp::OnTweenComplete);
+}
+
+void ScreenOverlayBaseLevelUp::OnShowScreen() {
+    ScreenBase::OnShowScreen();
+    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_LEVEL_UP);
+}
+
+void ScreenOverlayBaseLevelUp::OnTweenComplete() { EndFlow(); }

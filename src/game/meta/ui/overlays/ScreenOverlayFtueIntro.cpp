@@ -1,0 +1,25 @@
+#include "game/meta/ui/overlays/ScreenOverlayFtueIntro.h"
+
+#include "engine/animation/Animation.h"
+#include "game/characters/GlobalDefines.h"
+#include "game/meta/ui/Widgets.h"
+
+namespace {
+
+constexpr float kSecondsToCrash = 3;
+
+}  // namespace
+
+void ScreenOverlayFtueIntro::Describe(TypeBuilder<ScreenOverlayFtueIntro>& type) {
+    type.Base<ScreenBase>().Field("_animation", &ScreenOverlayFtueIntro::_animation);
+}
+
+void ScreenOverlayFtueIntro::OnShowScreen() {
+    ScreenBase::OnShowScreen();
+    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_CAR_CRASH, kSecondsToCrash);
+}
+
+void ScreenOverlayFtueIntro::OnFrame() {
+    ScreenBase::OnFrame();
+    if (!_animation || !_animation->IsPlaying()) EndFlow();
+}

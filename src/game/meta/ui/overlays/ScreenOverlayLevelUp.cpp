@@ -1,0 +1,15 @@
+#include "game/meta/ui/overlays/ScreenOverlayLevelUp.h"
+
+#include "game/characters/GlobalDefines.h"
+#include "game/meta/ui/Widgets.h"
+
+void ScreenOverlayLevelUp::Describe(TypeBuilder<ScreenOverlayLevelUp>& type) {
+    type.Base<ScreenBase>().Method("OnTweenComplete", &ScreenOverlayLevelUp::OnTweenComplete);
+}
+
+void ScreenOverlayLevelUp::OnShowScreen() {
+    ScreenBase::OnShowScreen();
+    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_LEVEL_UP);
+}
+
+void ScreenOverlayLevelUp::OnTweenComplete() { EndFlow(); }

@@ -1,0 +1,19 @@
+#include "game/meta/ui/screens/ScreenDead.h"
+
+#include "game/characters/GlobalDefines.h"
+#include "game/meta/ui/Widgets.h"
+#include "game/missions/MissionController.h"
+
+void ScreenDead::Describe(TypeBuilder<ScreenDead>& type) {
+    type.Base<ScreenBase>().Method("OnBtnContinue", &ScreenDead::OnBtnContinue);
+}
+
+void ScreenDead::OnShowScreen() {
+    ScreenBase::OnShowScreen();
+    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_MISSION_FAIL);
+}
+
+void ScreenDead::OnBtnContinue() {
+    EndFlow();
+    MissionController::QuitMission();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/SceneObject.h"
+#include "game/missions/Mission.h"
+
+class Image;
+class RectTransform;
+class Sprite;
+
+/// A pointer on the screen's edge, drawn pointing up. The marker layer places and turns it.
+class PositionMarker : public Component {
+public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[PositionMarker] ";
+
+    static void Describe(TypeBuilder<PositionMarker>& type);
+
+    void Configure(const Mission::MissionStepObjective& objective);
+
+    RectTransform* _pRect() const { return _rect; }
+    RectTransform* _pPointerRect() const { return _pointerRect; }
+
+private:
+    Ref<RectTransform> _rect;
+    Ref<RectTransform> _pointerRect;
+    Ref<Image> _pointerImg;
+    Ref<Image> _icon;
+    Color _explosiveColour;
+    Color _clockColour;
+    Color _cashColour;
+    Ref<Sprite> _explosiveIcon;
+    Ref<Sprite> _clockIcon;
+    Ref<Sprite> _cashIcon;
+};

@@ -1,0 +1,3 @@
+#include "game/meta/ui/slots/ResourceSlot.h"
+
+void ResourceSlot::Describe(TypeBuilder<ResourceSlot>& type) { type.Field("_full", &ResourceSlot::_full); }
