@@ -21,7 +21,7 @@ SceneryContent::~SceneryContent() {
 }
 
 void SceneryContent::CopyFrom(const fs::path& root) {
-    for (const char* folder : {"scenes", "templates", "resources"}) {
+    for (const char* folder : {"scenes", "templates", "resources", "clips"}) {
         if (!fs::exists(root / folder)) continue;
         for (const fs::path& file : fs::recursive_directory_iterator(root / folder)) {
             const fs::path path = file.lexically_relative(root);
@@ -41,6 +41,8 @@ void SceneryContent::Write(const fs::path& path, Json json) {
 
 void SceneryContent::Strip(Json& json) const {
     if (!json.is_structured()) return;
+    // A clip's events call methods of the game.
+    if (json.contains("tracks")) json.erase("events");
     for (Json& child : json) Strip(child);
     if (!json.contains("components")) return;
     Json kept = Json::object();
