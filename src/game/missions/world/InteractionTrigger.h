@@ -12,4 +12,15 @@ public:
     Event<CharacterBase*> _OnCharacterEnter;
     Event<CharacterBase*> _OnCharacterStay;
     Event<CharacterBase*> _OnCharacterExit;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void Report(const Event<CharacterBase*>& event, const SceneObject& other) const;
+
+    bool _useTriggerStay = false;
+    bool _playerInteraction = false;
+    bool _survivorInteraction = false;
 };

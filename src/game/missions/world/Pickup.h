@@ -12,6 +12,7 @@ public:
 
     void DoInteraction() override;
     void CompleteInteraction(bool playSfx) override;
+    /// Its id stays in the completed list, so a resumed mission counts down to it afresh.
     void Respawn();
 
     virtual eItemType _pItemType() const;
@@ -21,6 +22,31 @@ public:
     bool _pAllowSurvivorPickup() const { return _allowSurvivorPickup; }
 
 protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    /// Someone is interacting, and is of a kind that may take this pickup.
+    bool IsCollectorAllowed() const;
+    bool IsCollectorPlayer() const;
+
+private:
+    void OnZombiePhaseChanged(eZombiePhase phase);
+    void PlayCollectEffects() const;
+    void LeaveSceneList();
+    void RemoveMarker();
+
     Ref<InventoryItemData> _itemData;
+    bool _allowPlayerPickup = true;
     bool _allowSurvivorPickup = false;
+    /// Degrees a second.
+    float _rotateSpeed = 0;
+    Ref<SceneObject> _visual;
+    bool _teamMissionOnly = false;
+    eZombiePhase _spawnOnPhase = eZombiePhase::NOT_SET;
+    /// Seconds; 0 for never.
+    float _respawnTime = 0;
+
+    float _respawnTimer = 0;
 };

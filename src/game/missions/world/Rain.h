@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class ParticleEffect;
+
 /// The rain effect that the player carries along.
 class Rain : public Component {
 public:
@@ -9,4 +11,7 @@ public:
 
     void StartRain();
     void StopRain();
+
+private:
+    Ref<ParticleEffect> _rainPfx;
 };
