@@ -13,14 +13,14 @@ namespace {
 constexpr int kPixels = 256;
 constexpr int kSamplesPerSide = 3;
 constexpr int kSamples = kPixels * kSamplesPerSide;
-constexpr float kMetresShown = 1.14f;
-constexpr Vector3 kFocus{0, 1.6f, 0.06f};
+constexpr float kMetresShown = 1.04f;
+constexpr Vector3 kFocus{0, 1.64f, 0.04f};
 constexpr Vector3 kViewAngles{5, 162, 0};
 
-/// As the viewer sees it: from above, and over the right shoulder.
-constexpr Vector3 kTowardLight{0.42f, 0.55f, -0.72f};
+/// As the viewer sees it: from above, and over the left shoulder.
+constexpr Vector3 kTowardLight{-0.42f, 0.48f, -0.77f};
 constexpr Color kLitTint{1.14f, 1.1f, 1.03f};
-constexpr Color kShadeTint{0.62f, 0.62f, 0.74f};
+constexpr Color kShadeTint{0.68f, 0.66f, 0.76f};
 
 struct Sample {
     Color color = Color::Clear();
