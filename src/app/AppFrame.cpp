@@ -1,6 +1,10 @@
 #include "app/AppFrame.h"
 
 #include "app/lifecycle/AppOpenCloseEvents.h"
+#include "app/lifecycle/AppSessionEvents.h"
+#include "app/lifecycle/TimedEventController.h"
+#include "app/pools/ObjectSpawner.h"
+#include "app/pools/SceneObjectReference.h"
 #include "app/lifecycle/FirstLaunchChecker.h"
 #include "app/lifecycle/RunFromMain.h"
 #include "app/lifecycle/SafeTimer.h"
@@ -21,6 +25,8 @@ void RegisterAppTypes() {
     Types::Register<SceneLoader>();
     Types::Register<PrefabPool, ObjectPool, ObjectPoolItem>();
     Types::Register<AppOpenCloseEvents, FirstLaunchChecker, RunFromMain>();
+    Types::Register<KorviEngine::AppSessionEvents, KorviEngine::TimedEventController>();
+    Types::Register<KorviEngine::ObjectSpawner, KorviEngine::BasicPrefabInstantiator, SceneObjectReference>();
 }
 
 void StartAppFrame() {

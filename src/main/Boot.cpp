@@ -13,13 +13,19 @@
 #include "presentation/screens/ScreenFlowInit.h"
 #include "presentation/screens/ScreenTypes.h"
 #include "presentation/ui/ControlTypes.h"
+#include "savedata/ITrackedUser.h"
 #include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/UserTrackingFacade.h"
 
 namespace {
 
 class FirstScreenHold : public IFirstScreenHold {
     void DisableAll(const void* requester) override { ScreenFlowInit::DisableAll(requester); }
     void ReenableAll(const void* requester) override { ScreenFlowInit::ReenableAll(requester); }
+};
+
+class TrackedUser : public ITrackedUser {
+    std::optional<std::string> TryGetUserID() override { return UserTrackingFacade::TryGetUserID(); }
 };
 
 Camera* UiCamera() {
@@ -30,6 +36,7 @@ Camera* UiCamera() {
 /// Gives the lower layers what they need of the higher ones.
 void ConnectLayers(Engine& engine) {
     engine.Provide<IFirstScreenHold>(std::make_shared<FirstScreenHold>());
+    engine.Provide<ITrackedUser>(std::make_shared<TrackedUser>());
     Extensions::SetUICameraSource(UiCamera);
 }
 
