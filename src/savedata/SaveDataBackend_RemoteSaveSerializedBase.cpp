@@ -22,7 +22,9 @@ void WriteKey(const std::string& key, const Backend::MaybeText& text) {
 }
 
 Backend::DOnResult AsSuccessFlag(DOnLoadSaveResult onResult) {
-    return [onResult = std::move(onResult)](Backend::ELoadSaveResult result) { ReportResult(onResult, result != Backend::ELoadSaveResult::FAIL); };
+    return [onResult = std::move(onResult)](Backend::ELoadSaveResult result) {
+        ReportResult(onResult, result != Backend::ELoadSaveResult::FAIL);
+    };
 }
 
 void Report(const Backend::DOnResult& onResult, bool isRemoteOk, bool isLocalOk) {
@@ -32,7 +34,8 @@ void Report(const Backend::DOnResult& onResult, bool isRemoteOk, bool isLocalOk)
 
 }  // namespace
 
-Backend::SaveDataBackend_RemoteSaveSerializedBase(const std::string& saveDataBackendId, IReadOnlySignInService* signInService, bool doLocalCaching)
+Backend::SaveDataBackend_RemoteSaveSerializedBase(const std::string& saveDataBackendId,
+                                                  IReadOnlySignInService* signInService, bool doLocalCaching)
     : _signInService(signInService),
       _saveDataBuffer(saveDataBackendId, this),
       _isLocalCacheEnabled(doLocalCaching),
@@ -84,7 +87,9 @@ bool Backend::IsLocalCopyAnotherUsers() const {
     return PlayerPrefsUtils::HasKey(_localCacheKey) && ReadKey(_localOwnerKey) != _currUserId;
 }
 
-Backend::MaybeText Backend::LocalLoad() const { return IsLocalCopyAnotherUsers() ? std::nullopt : ReadKey(_localCacheKey); }
+Backend::MaybeText Backend::LocalLoad() const {
+    return IsLocalCopyAnotherUsers() ? std::nullopt : ReadKey(_localCacheKey);
+}
 
 bool Backend::LocalSave(const MaybeText& serializedData) {
     if (!_currUserId && IsLocalCopyAnotherUsers()) return false;
@@ -112,7 +117,9 @@ void Backend::Save(SaveDataBuffer&, DOnLoadSaveResult onResult) { Save(AsSuccess
 void Backend::Save(DOnResult onResult) {
     std::string text = Buffer().Serialize();
     const bool isLocalOk = _isLocalCacheEnabled && LocalSave(text);
-    QueueRemoteSave(std::move(text), [onResult = std::move(onResult), isLocalOk](bool success) { Report(onResult, success, isLocalOk); });
+    QueueRemoteSave(std::move(text), [onResult = std::move(onResult), isLocalOk](bool success) {
+        Report(onResult, success, isLocalOk);
+    });
     StartNextOperation();
 }
 

@@ -35,10 +35,16 @@ public:
     bool GetBool(std::string_view key, bool defaultValue) override { return Buffer().GetBool(key, defaultValue); }
     int GetInt(std::string_view key, int defaultValue) override { return Buffer().GetInt(key, defaultValue); }
     int64_t GetLong(std::string_view key, int64_t defaultValue) override { return Buffer().GetLong(key, defaultValue); }
-    uint64_t GetULong(std::string_view key, uint64_t defaultValue) override { return Buffer().GetULong(key, defaultValue); }
+    uint64_t GetULong(std::string_view key, uint64_t defaultValue) override {
+        return Buffer().GetULong(key, defaultValue);
+    }
     float GetFloat(std::string_view key, float defaultValue) override { return Buffer().GetFloat(key, defaultValue); }
-    double GetDouble(std::string_view key, double defaultValue) override { return Buffer().GetDouble(key, defaultValue); }
-    MaybeText GetString(std::string_view key, MaybeText defaultValue) override { return Buffer().GetString(key, std::move(defaultValue)); }
+    double GetDouble(std::string_view key, double defaultValue) override {
+        return Buffer().GetDouble(key, defaultValue);
+    }
+    MaybeText GetString(std::string_view key, MaybeText defaultValue) override {
+        return Buffer().GetString(key, std::move(defaultValue));
+    }
 
     void SetBool(std::string_view key, bool value) override { Buffer().SetBool(key, value); }
     void SetInt(std::string_view key, int value) override { Buffer().SetInt(key, value); }
@@ -55,7 +61,8 @@ public:
     void Save(DOnResult onResult);
 
 protected:
-    SaveDataBackend_RemoteSaveSerializedBase(const std::string& saveDataBackendId, IReadOnlySignInService* signInService, bool doLocalCaching);
+    SaveDataBackend_RemoteSaveSerializedBase(const std::string& saveDataBackendId,
+                                             IReadOnlySignInService* signInService, bool doLocalCaching);
 
     /// Each calls `onResult` exactly once, at once or later, and not after the backend's end.
     virtual void RemoteSaveImpl(const std::string& serializedData, DOnRemoteSaveImplResult onResult) = 0;

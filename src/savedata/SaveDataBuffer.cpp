@@ -32,7 +32,8 @@ std::nullopt_t Refuse(std::string_view reason, std::string_view detail = {}) {
 }
 
 std::optional<Entry> ParseValue(Tag tag, std::string_view text) {
-    if (tag == Tag::STRING) return text == SaveDataBuffer::SERIALIZED_NULL ? Entry{tag, {}} : Entry{tag, UrlUnescape(text)};
+    if (tag == Tag::STRING)
+        return text == SaveDataBuffer::SERIALIZED_NULL ? Entry{tag, {}} : Entry{tag, UrlUnescape(text)};
     if (text.empty()) return Refuse("Null or empty valueStr");
     const auto entry = [&](const auto& value, const char* kind) -> std::optional<Entry> {
         if (!value) return Refuse(fmt::format("Failed to parse {} value string: ", kind), text);
@@ -61,11 +62,15 @@ std::optional<Entry> DeserializeTypeAndValue(std::string_view text) {
 
 }  // namespace
 
-void Describe(EnumBuilder<Tag>& type) { type.Values({"NULL", "BOOL", "INT", "LONG", "ULONG", "FLOAT", "DOUBLE", "STRING"}); }
+void Describe(EnumBuilder<Tag>& type) {
+    type.Values({"NULL", "BOOL", "INT", "LONG", "ULONG", "FLOAT", "DOUBLE", "STRING"});
+}
 
 void Describe(EnumBuilder<SaveDataBuffer::ESerializeType>& type) { type.Values({"NULL", "SIMPLE", "JSON"}); }
 
-Event<>& SaveDataBuffer::_pOnAccessibleStateChanged() { throw NotSupportedError("SaveDataBuffer is always accessible"); }
+Event<>& SaveDataBuffer::_pOnAccessibleStateChanged() {
+    throw NotSupportedError("SaveDataBuffer is always accessible");
+}
 
 std::optional<std::string> SaveDataBuffer::GetString(std::string_view key, std::optional<std::string> defaultValue) {
     const auto* text = Find<std::string>(key);
@@ -81,10 +86,12 @@ void SaveDataBuffer::Save(DOnLoadSaveResult onResult) {
 }
 
 std::string SaveDataBuffer::GetSerializedDataHeader(ESerializeType serializeType) {
-    return fmt::format("{}{}{}", SERIALIZED_DATA_HEADER_PREFIX, EnumName(serializeType), SERIALIZED_DATA_HEADER_TERMINATOR);
+    return fmt::format("{}{}{}", SERIALIZED_DATA_HEADER_PREFIX, EnumName(serializeType),
+                       SERIALIZED_DATA_HEADER_TERMINATOR);
 }
 
-bool SaveDataBuffer::ReadSerializedDataHeader(std::string_view serialized, ESerializeType& serializeType, std::string_view& restOfSerialized) {
+bool SaveDataBuffer::ReadSerializedDataHeader(std::string_view serialized, ESerializeType& serializeType,
+                                              std::string_view& restOfSerialized) {
     const auto refuse = [](std::string_view reason, std::string_view text) {
         Log::Error("{}StripSerializedDataHeader: Failed to {}: {}", LOG_TAG, reason, text);
         return false;
@@ -106,7 +113,8 @@ std::string SaveDataBuffer::Serialize() const {
         const Entry& entry = _keyValuePairs.begin()[pair].second;
         return EnumName(entry._type) + TYPE_VALUE_SEPARATOR + std::visit(ValueWriter(), entry._value);
     };
-    return GetSerializedDataHeader(ESerializeType::SIMPLE) + Serializer().SerializePairs(static_cast<int>(_keyValuePairs.size()), key, value);
+    return GetSerializedDataHeader(ESerializeType::SIMPLE) +
+           Serializer().SerializePairs(static_cast<int>(_keyValuePairs.size()), key, value);
 }
 
 bool SaveDataBuffer::Deserialize(std::string_view serialized) {
@@ -121,11 +129,13 @@ bool SaveDataBuffer::Deserialize(std::string_view serialized) {
         return false;
     }
     Clear();
-    Serializer().DeserializePairs(pairs, nullptr, [this](int, const std::string& key, const SimpleDataSerializer::Value& value) {
-        const std::string text = value.value_or("");
-        if (std::optional<Entry> entry = DeserializeTypeAndValue(text)) return SetValue(key, std::move(*entry));
-        Log::Error("{}DeserializeSimple.setPair: Failed to deserialize typeAndValueStr for key: '{}', key={}", LOG_TAG, text, key);
-    });
+    Serializer().DeserializePairs(
+        pairs, nullptr, [this](int, const std::string& key, const SimpleDataSerializer::Value& value) {
+            const std::string text = value.value_or("");
+            if (std::optional<Entry> entry = DeserializeTypeAndValue(text)) return SetValue(key, std::move(*entry));
+            Log::Error("{}DeserializeSimple.setPair: Failed to deserialize typeAndValueStr for key: '{}', key={}",
+                       LOG_TAG, text, key);
+        });
     return true;
 }
 

@@ -63,7 +63,9 @@ public:
     void SetULong(std::string_view key, uint64_t value) override { SetValue(key, {EValueTypeID::ULONG, value}); }
     void SetFloat(std::string_view key, float value) override { SetValue(key, {EValueTypeID::FLOAT, value}); }
     void SetDouble(std::string_view key, double value) override { SetValue(key, {EValueTypeID::DOUBLE, value}); }
-    void SetString(std::string_view key, std::string_view value) override { SetValue(key, {EValueTypeID::STRING, std::string(value)}); }
+    void SetString(std::string_view key, std::string_view value) override {
+        SetValue(key, {EValueTypeID::STRING, std::string(value)});
+    }
     void SetString(std::string_view key, std::nullopt_t) { SetValue(key, {EValueTypeID::STRING, {}}); }
     void DeleteKey(std::string_view key) override { _keyValuePairs.Remove(key); }
     void Clear() { _keyValuePairs.Clear(); }
@@ -76,7 +78,8 @@ public:
     bool Deserialize(std::string_view serialized);
 
     static std::string GetSerializedDataHeader(ESerializeType serializeType);
-    static bool ReadSerializedDataHeader(std::string_view serialized, ESerializeType& serializeType, std::string_view& restOfSerialized);
+    static bool ReadSerializedDataHeader(std::string_view serialized, ESerializeType& serializeType,
+                                         std::string_view& restOfSerialized);
 
 private:
     /// Null unless the value is of exactly this type.

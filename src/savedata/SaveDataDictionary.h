@@ -23,17 +23,19 @@ public:
     static constexpr char LOG_TAG[] = "[SaveDataDictionary] ";
     static constexpr char DEFAULT_KEY_VALUE_SEPARATOR = ':';
 
-    SaveDataDictionary(std::string key, DTryParseKey tryParseKey, DTryParseValue tryParseValue, DKeyToString keyToString = nullptr,
-                       DValueToString valueToString = nullptr, char keyValueSeparator = DEFAULT_KEY_VALUE_SEPARATOR,
-                       char keyValuePairSeparator = List::DEFAULT_ITEM_SEPARATOR, std::string nullStr = List::DEFAULT_NULL_STR,
-                       SaveDataGroup* group = nullptr)
+    SaveDataDictionary(std::string key, DTryParseKey tryParseKey, DTryParseValue tryParseValue,
+                       DKeyToString keyToString = nullptr, DValueToString valueToString = nullptr,
+                       char keyValueSeparator = DEFAULT_KEY_VALUE_SEPARATOR,
+                       char keyValuePairSeparator = List::DEFAULT_ITEM_SEPARATOR,
+                       std::string nullStr = List::DEFAULT_NULL_STR, SaveDataGroup* group = nullptr)
         : List(std::move(key), group, keyValuePairSeparator, std::move(nullStr)) {
         Construct(tryParseKey, tryParseValue, keyToString, valueToString, keyValueSeparator);
     }
 
     SaveDataDictionary(std::string key, std::string groupID, DTryParseKey tryParseKey, DTryParseValue tryParseValue,
                        DKeyToString keyToString = nullptr, DValueToString valueToString = nullptr,
-                       char keyValueSeparator = DEFAULT_KEY_VALUE_SEPARATOR, char keyValuePairSeparator = List::DEFAULT_ITEM_SEPARATOR,
+                       char keyValueSeparator = DEFAULT_KEY_VALUE_SEPARATOR,
+                       char keyValuePairSeparator = List::DEFAULT_ITEM_SEPARATOR,
                        std::string nullStr = List::DEFAULT_NULL_STR)
         : List(std::move(key), std::move(groupID), keyValuePairSeparator, std::move(nullStr)) {
         Construct(tryParseKey, tryParseValue, keyToString, valueToString, keyValueSeparator);
@@ -42,7 +44,9 @@ public:
     bool ContainsKey(const KeyT& key) { return Dictionary().Contains(key); }
     /// Throws `IndexError` for a key that is not there.
     const ValueT& GetValue(const KeyT& key) { return Dictionary().At(key); }
-    std::optional<ValueT> TryGetValue(const KeyT& key) { return ContainsKey(key) ? std::optional(GetValue(key)) : std::nullopt; }
+    std::optional<ValueT> TryGetValue(const KeyT& key) {
+        return ContainsKey(key) ? std::optional(GetValue(key)) : std::nullopt;
+    }
 
     std::vector<KeyT> Keys() { return Dictionary().Keys(); }
     std::vector<Pair> Items() override { return {Dictionary().begin(), _dictImpl.end()}; }
@@ -74,7 +78,8 @@ public:
     }
 
     void Set(int index, const Pair& pair) override {
-        if (this->At(index).first != pair.first && !IsFree(pair.first)) throw ArgumentError("The key is absent, or has been added already");
+        if (this->At(index).first != pair.first && !IsFree(pair.first))
+            throw ArgumentError("The key is absent, or has been added already");
         const Pair replacement = pair;
         RemoveAt(index);
         Insert(index, replacement);
@@ -96,7 +101,8 @@ public:
     }
 
 private:
-    void Construct(DTryParseKey tryParseKey, DTryParseValue tryParseValue, DKeyToString keyToString, DValueToString valueToString, char separator) {
+    void Construct(DTryParseKey tryParseKey, DTryParseValue tryParseValue, DKeyToString keyToString,
+                   DValueToString valueToString, char separator) {
         const auto tryParsePair = [=](std::string_view text) -> std::optional<Pair> {
             const size_t split = text.find(separator);
             const std::optional<KeyT> key = split == text.npos ? std::nullopt : tryParseKey(text.substr(0, split));

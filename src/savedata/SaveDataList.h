@@ -44,7 +44,8 @@ public:
     static constexpr char DEFAULT_NULL_STR[] = "null";
 
     SaveDataList(std::string key, DTryParseItem tryParseItem, DItemToString itemToString = nullptr,
-                 char separator = DEFAULT_ITEM_SEPARATOR, std::string nullStr = DEFAULT_NULL_STR, SaveDataGroup* group = nullptr)
+                 char separator = DEFAULT_ITEM_SEPARATOR, std::string nullStr = DEFAULT_NULL_STR,
+                 SaveDataGroup* group = nullptr)
         : SaveDataList(std::move(key), group, separator, std::move(nullStr)) {
         SetItemStringFunctions(std::move(tryParseItem), std::move(itemToString));
     }
@@ -84,7 +85,9 @@ public:
     }
 
     void Add(const ItemT& item) { Insert(Count(), item); }
-    virtual void Insert(int index, const ItemT& item) { Loaded().insert(index == Count() ? _listImpl.end() : Position(index), item); }
+    virtual void Insert(int index, const ItemT& item) {
+        Loaded().insert(index == Count() ? _listImpl.end() : Position(index), item);
+    }
     virtual void Set(int index, const ItemT& item) { *Position(index) = item; }
     virtual void RemoveAt(int index) { Loaded().erase(Position(index)); }
 
@@ -106,7 +109,8 @@ protected:
     /// `group` is a group or its id.
     template <class Group>
     SaveDataList(std::string key, Group group, char separator, std::string nullStr)
-        : _saveDataString(std::move(key), SaveDataFacade::GetString, SaveDataFacade::SetString, std::string(), std::move(group)),
+        : _saveDataString(std::move(key), SaveDataFacade::GetString, SaveDataFacade::SetString, std::string(),
+                          std::move(group)),
           _itemSeparator(separator),
           _nullStr(std::move(nullStr)) {}
 
@@ -141,7 +145,8 @@ private:
     void SaveList() {
         if (!_hasLoaded) return;
         std::string text;
-        for (const ItemT& item : _listImpl) text += (_itemToString ? _itemToString(item) : OwnText(item, _nullStr)) + _itemSeparator;
+        for (const ItemT& item : _listImpl)
+            text += (_itemToString ? _itemToString(item) : OwnText(item, _nullStr)) + _itemSeparator;
         _saveDataString._pValue(text);
     }
 

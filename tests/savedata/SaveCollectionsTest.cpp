@@ -26,7 +26,9 @@ TEST_F(SaveCollectionsTest, ABufferReadsBackWhatItWrote) {
     buffer.SetString("none", std::nullopt);
     buffer.SetFloat("f", 0.25f);
     buffer.SetBool("b", true);
-    const std::string text = "SaveDataBuffer:SIMPLE:coins=INT~5&name=STRING~Ann+%26+B%c3%b6~%3d%25&none=STRING~null&f=FLOAT~0.25&b=BOOL~True";
+    const std::string text =
+        "SaveDataBuffer:SIMPLE:coins=INT~5&name=STRING~Ann+%26+B%c3%b6~%3d%25&none=STRING~null&f=FLOAT~0.25&b=BOOL~"
+        "True";
     EXPECT_EQ(buffer.Serialize(), text);
 
     SaveDataBuffer copy("copy", nullptr);
@@ -43,13 +45,17 @@ TEST_F(SaveCollectionsTest, ABufferReadsBackWhatItWrote) {
 
 TEST_F(SaveCollectionsTest, ABufferSkipsBadPairsAndKeepsItsContentUnderABadHeader) {
     SaveDataBuffer buffer("id", nullptr);
-    const std::pair<const char*, const char*> pairs[] = {{"a", "Failed to split"}, {"a=INT~", "Null or empty valueStr"},
-        {"a=INT", "no value string for type: INT"}, {"a=9~1", "Unexpected value type: 9"}, {"a=INT~x", "Failed to parse int"}};
+    const std::pair<const char*, const char*> pairs[] = {{"a", "Failed to split"},
+                                                         {"a=INT~", "Null or empty valueStr"},
+                                                         {"a=INT", "no value string for type: INT"},
+                                                         {"a=9~1", "Unexpected value type: 9"},
+                                                         {"a=INT~x", "Failed to parse int"}};
     for (const auto& [pair, error] : pairs) {
         EXPECT_TRUE(buffer.Deserialize(fmt::format("SaveDataBuffer:1:x=INT~1&{}&y=2~2", pair)));
         EXPECT_TRUE(_log.TakeError(error)) << pair;
     }
-    for (const char* text : {"", "SaveDataBuffer:SIMPLE", "SaveDataBuffer:JSON:", "SaveDataBuffer:simple:"}) EXPECT_FALSE(buffer.Deserialize(text));
+    for (const char* text : {"", "SaveDataBuffer:SIMPLE", "SaveDataBuffer:JSON:", "SaveDataBuffer:simple:"})
+        EXPECT_FALSE(buffer.Deserialize(text));
     EXPECT_EQ(buffer.Serialize(), "SaveDataBuffer:SIMPLE:x=INT~1&y=INT~2");
     _log.Clear();
 }
@@ -89,8 +95,28 @@ TEST_F(SaveCollectionsTest, ADictionaryKeepsItsTwoViewsInStep) {
 TEST_F(SaveCollectionsTest, TheSaveTextReadersTakeAnyBytes) {
     Log::SetVerbosity(Log::Verbosity::Silent);
     SaveDataFacade::RuntimeInitOnLoad();
-    const std::array<std::string_view, 22> pieces{"&", "=", "~", ":", ";", "|", "#", "\n", "%", "%f", "\xff", "\xc2\xac", std::string_view("\0", 1),
-        "null", "INT", "STRING", "DOUBLE", "BOOL", "7", "-99999999999999999999", "1e999", "k"};
+    const std::array<std::string_view, 22> pieces{"&",
+                                                  "=",
+                                                  "~",
+                                                  ":",
+                                                  ";",
+                                                  "|",
+                                                  "#",
+                                                  "\n",
+                                                  "%",
+                                                  "%f",
+                                                  "\xff",
+                                                  "\xc2\xac",
+                                                  std::string_view("\0", 1),
+                                                  "null",
+                                                  "INT",
+                                                  "STRING",
+                                                  "DOUBLE",
+                                                  "BOOL",
+                                                  "7",
+                                                  "-99999999999999999999",
+                                                  "1e999",
+                                                  "k"};
     RandomGenerator random(7);
     for (int round = 0; round < 500; ++round) {
         std::string text;
@@ -126,7 +152,8 @@ private:
 /// A remote store whose transfers end when the test says so.
 class Cloud : public SaveDataBackend_RemoteSaveSerializedBase {
 public:
-    explicit Cloud(Account& account, bool caches = true) : SaveDataBackend_RemoteSaveSerializedBase("cloud", &account, caches) {}
+    explicit Cloud(Account& account, bool caches = true)
+        : SaveDataBackend_RemoteSaveSerializedBase("cloud", &account, caches) {}
 
     void Finish(bool success = true) { std::exchange(_transfer, nullptr)(success); }
     bool IsBusy() const { return _transfer != nullptr; }
@@ -191,7 +218,8 @@ TEST_F(SaveCollectionsTest, TheLocalCopyOutlastsARunAndASignOutButNotAnotherUser
     EXPECT_EQ(loadOffline(), 4);
     account.SignIn("bo");
     EXPECT_EQ(loadOffline(), 0);
-    EXPECT_THAT(cloud.results, ElementsAre(Result::SUCCESS_LOCAL, Result::FAIL, Result::SUCCESS_LOCAL, Result::SUCCESS_LOCAL));
+    EXPECT_THAT(cloud.results,
+                ElementsAre(Result::SUCCESS_LOCAL, Result::FAIL, Result::SUCCESS_LOCAL, Result::SUCCESS_LOCAL));
 }
 
 TEST_F(SaveCollectionsTest, OneUsersDataNeverReachesAnother) {

@@ -23,13 +23,19 @@ bool AppSessionEvents::_pHasAlreadyResumedOldSession() {
     return AppOpenCloseEvents::_pHasHandledAppOpen() && _pInstance && !_pInstance->_isNewSession._pValue();
 }
 
-float AppSessionEvents::_pSessionLength() { return _pInstance ? _pEndSessionLength() + _pInstance->ThisOpenLength() : 0; }
+float AppSessionEvents::_pSessionLength() {
+    return _pInstance ? _pEndSessionLength() + _pInstance->ThisOpenLength() : 0;
+}
 
-float AppSessionEvents::_pAllSessionsLength() { return _pInstance ? _pInstance->_prevSessionsLength._pValue() + _pSessionLength() : 0; }
+float AppSessionEvents::_pAllSessionsLength() {
+    return _pInstance ? _pInstance->_prevSessionsLength._pValue() + _pSessionLength() : 0;
+}
 
 float AppSessionEvents::_pEndSessionLength() { return _pInstance ? _pInstance->_currSessionLength._pValue() : 0; }
 
-float AppSessionEvents::ThisOpenLength() const { return _openTimeAtOpen ? static_cast<float>(TotalOpenTime() - *_openTimeAtOpen) : 0; }
+float AppSessionEvents::ThisOpenLength() const {
+    return _openTimeAtOpen ? static_cast<float>(TotalOpenTime() - *_openTimeAtOpen) : 0;
+}
 
 void AppSessionEvents::EnsureInstance() {
     if (_pInstance) return;

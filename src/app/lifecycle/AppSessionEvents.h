@@ -6,8 +6,8 @@
 
 namespace KorviEngine {
 
-/// Groups the app's opens into sessions: after a short break the old session resumes, after a long one a new one begins.
-/// Lengths are seconds of open time.
+/// Groups the app's opens into sessions: after a short break the old session resumes, after a long one a new one
+/// begins. Lengths are seconds of open time.
 class AppSessionEvents : public Component {
 public:
     static constexpr char LOG_TAG[] = "[AppSessionEvents] ";
@@ -45,8 +45,10 @@ private:
 
     float _appClosedLengthMaxSecs = 600;
     PlayerPrefsValue<bool> _isNewSession{"SSFC_INS", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool, true, true};
-    PlayerPrefsValue<float> _currSessionLength{"SSFC_CSLN", PlayerPrefsUtils::GetFloat, PlayerPrefsUtils::SetFloat, 0.0f, true};
-    PlayerPrefsValue<float> _prevSessionsLength{"SSFC_PSLN", PlayerPrefsUtils::GetFloat, PlayerPrefsUtils::SetFloat, 0.0f, true};
+    PlayerPrefsValue<float> _currSessionLength{"SSFC_CSLN", PlayerPrefsUtils::GetFloat, PlayerPrefsUtils::SetFloat,
+                                               0.0f, true};
+    PlayerPrefsValue<float> _prevSessionsLength{"SSFC_PSLN", PlayerPrefsUtils::GetFloat, PlayerPrefsUtils::SetFloat,
+                                                0.0f, true};
     /// The app's total open time when this open was decided; unset while the app is closed.
     std::optional<double> _openTimeAtOpen;
 };

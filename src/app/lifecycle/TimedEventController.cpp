@@ -58,7 +58,8 @@ void TimedEventController::StartEvent(const ITimedEvent& timedEvent, double dura
 
 void TimedEventController::AddToEventTime(const ITimedEvent& timedEvent, double additionalTime) {
     EnsureInstance();
-    IsEventActive(timedEvent) ? _eventSystem.AddToEventTime(timedEvent, additionalTime) : StartEvent(timedEvent, additionalTime);
+    IsEventActive(timedEvent) ? _eventSystem.AddToEventTime(timedEvent, additionalTime)
+                              : StartEvent(timedEvent, additionalTime);
 }
 
 void TimedEventController::DeductFromEventTime(const ITimedEvent& timedEvent, double deductedTime) {
@@ -104,7 +105,8 @@ std::optional<std::string> TimedEventController::EditorGetEventIdByIndex(int eve
 }
 
 DateTime TimedEventController::EditorGetEventExpiryByIndex(int eventIndex) {
-    return EditorGetEventIdByIndex(eventIndex) ? _eventSystem.GetEventByIndex(eventIndex)->_expiryDate : DateTime::Min();
+    return EditorGetEventIdByIndex(eventIndex) ? _eventSystem.GetEventByIndex(eventIndex)->_expiryDate
+                                               : DateTime::Min();
 }
 
 }  // namespace KorviEngine

@@ -25,7 +25,9 @@ void TimedEventSystem::EventItem::Initialise() {
     _expiryDate = expiry.value_or(DateTime::Min());
 }
 
-void TimedEventSystem::Describe(TypeBuilder<TimedEventSystem>& type) { type.Field("_eventItems", &TimedEventSystem::_eventItems); }
+void TimedEventSystem::Describe(TypeBuilder<TimedEventSystem>& type) {
+    type.Field("_eventItems", &TimedEventSystem::_eventItems);
+}
 
 void TimedEventSystem::Initialise() {
     std::erase(_eventItems, nullptr);
@@ -44,7 +46,8 @@ TimedEventSystem::Item TimedEventSystem::GetOrCreateEventItem(const std::string&
 
 void TimedEventSystem::Update() {
     const auto isDue = [](const Item& item) {
-        return item->_onComplete && item->_isActive && !item->_hasExpired && NetworkTime::NowLocal() >= item->_expiryDate;
+        return item->_onComplete && item->_isActive && !item->_hasExpired &&
+               NetworkTime::NowLocal() >= item->_expiryDate;
     };
     if (std::ranges::none_of(_eventItems, isDue)) return;
     for (const Item& item : std::vector(_eventItems)) {

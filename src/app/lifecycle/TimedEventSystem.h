@@ -43,7 +43,9 @@ public:
     /// Restarts an event that is running.
     void StartEvent(const std::string& id, double duration);
     void AddToEventTime(const ITimedEvent& timedEvent, double additionalTime);
-    void DeductFromEventTime(const ITimedEvent& timedEvent, double deductedTime) { AddToEventTime(timedEvent, -deductedTime); }
+    void DeductFromEventTime(const ITimedEvent& timedEvent, double deductedTime) {
+        AddToEventTime(timedEvent, -deductedTime);
+    }
     void ForceEventFinished(const ITimedEvent& timedEvent);
     void RemoveTimedEvent(const ITimedEvent& timedEvent);
 

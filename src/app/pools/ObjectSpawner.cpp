@@ -16,7 +16,9 @@ Role* FindRole(const SceneObject* holder, std::string_view complaint) {
 
 }  // namespace
 
-void BasicPrefabInstantiator::Describe(TypeBuilder<BasicPrefabInstantiator>& type) { type.Field("_prefab", &BasicPrefabInstantiator::_prefab); }
+void BasicPrefabInstantiator::Describe(TypeBuilder<BasicPrefabInstantiator>& type) {
+    type.Field("_prefab", &BasicPrefabInstantiator::_prefab);
+}
 
 void ObjectSpawner::Describe(TypeBuilder<ObjectSpawner>& type) {
     type.Field("_owner", &ObjectSpawner::_owner)
@@ -47,7 +49,9 @@ bool ObjectSpawner::CheckCanSpawn() const {
     return _pIsValid();
 }
 
-SceneObject* ObjectSpawner::SpawnObject(Vector3 spawnPos) { return CheckCanSpawn() ? SpawnObjectInt(spawnPos, nullptr) : nullptr; }
+SceneObject* ObjectSpawner::SpawnObject(Vector3 spawnPos) {
+    return CheckCanSpawn() ? SpawnObjectInt(spawnPos, nullptr) : nullptr;
+}
 
 void ObjectSpawner::SpawnObjects(int count, Vector3 spawnPos, const DOnSpawned& onSpawned) {
     SimpleSpawnPoint point(spawnPos);
@@ -59,7 +63,8 @@ void ObjectSpawner::SpawnObjects(int count, ISpawnPoints* spawnPoints, const DOn
     if (!spawnPoints) spawnPoints = _defaultSpawnPointsInt;
     for (int i = 0; i < count && _pIsValid(); ++i) {
         Vector3 position = Object().Position();
-        if (spawnPoints && !spawnPoints->ChooseSpawnPoint(position)) return WarnOfFailure("Failed to choose spawn point");
+        if (spawnPoints && !spawnPoints->ChooseSpawnPoint(position))
+            return WarnOfFailure("Failed to choose spawn point");
         SpawnObjectInt(position, onSpawned);
     }
 }

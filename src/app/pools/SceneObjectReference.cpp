@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 
 void SceneObjectReference::Describe(TypeBuilder<SceneObjectReference>& type) {
-    type.Field("_nameOverride", &SceneObjectReference::_nameOverride).Field("_component", &SceneObjectReference::_component);
+    type.Field("_nameOverride", &SceneObjectReference::_nameOverride)
+        .Field("_component", &SceneObjectReference::_component);
 }
 
 void SceneObjectReference::OnCreate() {

@@ -25,7 +25,9 @@ public:
     }
 
     static bool DoesReferenceMatchType(const SceneObjectReference& ref, const TypeInfo& type);
-    static bool DoesReferenceExactlyMatchType(const SceneObjectReference& ref, const TypeInfo& type) { return ref._type == &type; }
+    static bool DoesReferenceExactlyMatchType(const SceneObjectReference& ref, const TypeInfo& type) {
+        return ref._type == &type;
+    }
     static void RegisterReference(SceneObjectReference& ref);
     static void UnregisterReference(const SceneObjectReference& ref);
 

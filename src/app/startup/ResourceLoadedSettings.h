@@ -7,8 +7,8 @@
 
 namespace KorviEngine {
 
-/// The base of a data asset, `AssetT`, that holds one service's settings. The first one found is kept for the whole run,
-/// whatever name is asked for later.
+/// The base of a data asset, `AssetT`, that holds one service's settings. The first one found is kept for the whole
+/// run, whatever name is asked for later.
 template <class AssetT, class SettingsT>
 class ResourceLoadedSettings : public SerializableWrapper<SettingsT> {
 public:

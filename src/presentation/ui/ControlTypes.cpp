@@ -9,6 +9,6 @@
 
 void RegisterControlTypes() {
     using namespace KorviEngine;
-    Types::Register<ProjectButton, ProjectCanvasScaler, AnalogButton, HyperlinkHandler, OverridableInput, OverridableInputModule,
-                    HorizontalScrollingPooledList, VerticalScrollingPooledList>();
+    Types::Register<ProjectButton, ProjectCanvasScaler, AnalogButton, HyperlinkHandler, OverridableInput,
+                    OverridableInputModule, HorizontalScrollingPooledList, VerticalScrollingPooledList>();
 }

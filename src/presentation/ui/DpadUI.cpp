@@ -43,11 +43,13 @@ void DpadUI::_pFocusElement(IElement* element) {
 
 void DpadUI::ChangeFocus(Vector2 dir) {
     if (!_focusElem) return Log::Warning("{}Cannot change focus because no current focus", _pLogTag());
-    IElement* best = GetBestLinkedElement(*_focusElem, dir, CLOSE_ANGLE_MAX_DEFAULT * Math::kDegToRad, ALLOW_ANGLE_MAX_DEFAULT * Math::kDegToRad);
+    IElement* best = GetBestLinkedElement(*_focusElem, dir, CLOSE_ANGLE_MAX_DEFAULT * Math::kDegToRad,
+                                          ALLOW_ANGLE_MAX_DEFAULT * Math::kDegToRad);
     if (best) _pFocusElement(best);
 }
 
-DpadUI::IElement* DpadUI::GetBestLinkedElement(const IElement& fromElem, Vector2 inDir, float closeAngleMax, float allowAngleMax) const {
+DpadUI::IElement* DpadUI::GetBestLinkedElement(const IElement& fromElem, Vector2 inDir, float closeAngleMax,
+                                               float allowAngleMax) const {
     IElement* best = nullptr;
     // Any close candidate ranks before any that is not; then the nearer does.
     std::pair<bool, float> bestRank;
@@ -85,8 +87,10 @@ void DpadUI::RefreshBlockingDepth() {
             Log::Error("{}Expected screen to have IScreen", _pLogTag());
             continue;
         }
-        const std::optional<int> elementDepth = screen->_pIsBlocking() ? std::nullopt : screen->GetBlockingElementDepth();
-        const bool isInFront = std::pair(std::optional(screen->_pDepth()), elementDepth) > std::pair(_blockingScreenDepth, _blockingElementDepth);
+        const std::optional<int> elementDepth =
+            screen->_pIsBlocking() ? std::nullopt : screen->GetBlockingElementDepth();
+        const bool isInFront = std::pair(std::optional(screen->_pDepth()), elementDepth) >
+                               std::pair(_blockingScreenDepth, _blockingElementDepth);
         if (!isInFront || !(screen->_pIsBlocking() || elementDepth)) continue;
         _blockingScreenDepth = screen->_pDepth();
         _blockingElementDepth = elementDepth;
@@ -94,7 +98,9 @@ void DpadUI::RefreshBlockingDepth() {
 }
 
 void DpadUI::EnsureValidFocusElement(IElement* initFocus) {
-    const auto canFocus = [this](IElement* element) { return std::ranges::count(_activeElements, element) > 0 && IsElementTargetable(element); };
+    const auto canFocus = [this](IElement* element) {
+        return std::ranges::count(_activeElements, element) > 0 && IsElementTargetable(element);
+    };
     if (canFocus(_focusElem)) return;
     if (canFocus(initFocus)) return _pFocusElement(initFocus);
     const auto first = std::ranges::find_if(_activeElements, canFocus);
@@ -138,7 +144,8 @@ void DpadUI::OnExitScreenComplete(IScreen* screen) {
     EnsureValidFocusElement();
 }
 
-void DpadUI::OnScreenLayoutChanged(IScreen* screen, bool hasContentChanged, std::optional<std::span<IElement* const>> newElements) {
+void DpadUI::OnScreenLayoutChanged(IScreen* screen, bool hasContentChanged,
+                                   std::optional<std::span<IElement* const>> newElements) {
     if (!screen) return;
     if (hasContentChanged && newElements) {
         for (IElement* element : *newElements) ActivateElement(element);

@@ -66,7 +66,8 @@ public:
     void OnShowScreenComplete(IScreen* screen);
     void OnExitScreen(IScreen* screen);
     void OnExitScreenComplete(IScreen* screen);
-    void OnScreenLayoutChanged(IScreen* screen, bool hasContentChanged, std::optional<std::span<IElement* const>> newElements = {});
+    void OnScreenLayoutChanged(IScreen* screen, bool hasContentChanged,
+                               std::optional<std::span<IElement* const>> newElements = {});
 
     /// The old focus and the new.
     Event<IElement*, IElement*> _pOnFocusElementChanged;
@@ -74,7 +75,8 @@ public:
 private:
     bool IsElementTargetable(const IElement* element) const;
     bool IsBlocked(const IElement& element) const;
-    IElement* GetBestLinkedElement(const IElement& fromElem, Vector2 inDir, float closeAngleMax, float allowAngleMax) const;
+    IElement* GetBestLinkedElement(const IElement& fromElem, Vector2 inDir, float closeAngleMax,
+                                   float allowAngleMax) const;
     void RefreshBlockingDepth();
     void EnsureValidFocusElement(IElement* initFocus = nullptr);
     void ActivateElement(IElement* element);

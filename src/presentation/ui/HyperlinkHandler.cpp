@@ -9,7 +9,9 @@
 
 namespace KorviEngine {
 
-void HyperlinkHandler::Describe(TypeBuilder<HyperlinkHandler>& type) { type.Field("_uiCameraOverride", &HyperlinkHandler::_uiCameraOverride); }
+void HyperlinkHandler::Describe(TypeBuilder<HyperlinkHandler>& type) {
+    type.Field("_uiCameraOverride", &HyperlinkHandler::_uiCameraOverride);
+}
 
 Label* HyperlinkHandler::_pTextLabel() const { return Object().GetComponent<Label>(); }
 

@@ -23,7 +23,8 @@ constexpr Vector2 VECTOR2_TOP_RIGHT{1, 1};
 /// Keeps the sums of element indices far from overflowing.
 constexpr float kMaxStrides = 1 << 24;
 
-RectTransform& AddRectangle(const char* name, SceneObject& parent, Vector2 pivot, Vector2 anchorMin, Vector2 anchorMax) {
+RectTransform& AddRectangle(const char* name, SceneObject& parent, Vector2 pivot, Vector2 anchorMin,
+                            Vector2 anchorMax) {
     auto& rectangle = SceneObject::Create(name, &parent).AddComponent<RectTransform>();
     rectangle.SetPivot(pivot);
     rectangle.SetAnchors(anchorMin, anchorMax);
@@ -59,11 +60,14 @@ void List::OnCreate() {
 }
 
 void List::CreateUIStructure() {
-    if (!_scrollRectTrans) _scrollRectTrans = &AddRectangle("ScrollRect", Object(), VECTOR2_CENTRE, VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_RIGHT);
+    if (!_scrollRectTrans)
+        _scrollRectTrans =
+            &AddRectangle("ScrollRect", Object(), VECTOR2_CENTRE, VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_RIGHT);
     SceneObject& viewport = _scrollRectTrans->Object();
     if (!_contentTrans) {
-        _contentTrans = IsVertical() ? &AddRectangle("Content", viewport, VECTOR2_TOP, VECTOR2_TOP_LEFT, VECTOR2_TOP_RIGHT)
-                                     : &AddRectangle("Content", viewport, VECTOR2_LEFT, VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_LEFT);
+        _contentTrans = IsVertical()
+                            ? &AddRectangle("Content", viewport, VECTOR2_TOP, VECTOR2_TOP_LEFT, VECTOR2_TOP_RIGHT)
+                            : &AddRectangle("Content", viewport, VECTOR2_LEFT, VECTOR2_BOTTOM_LEFT, VECTOR2_TOP_LEFT);
         _contentTrans->Object().AddComponent<Image>().SetColor(Color::Clear());
     }
     if (!_scrollRect) {
@@ -79,14 +83,15 @@ void List::CreateUIStructure() {
 }
 
 void List::CreateListElementPool() {
-    _listElementUIPool = &SceneObject::Create("ElementPool", &Object()).AddComponent<PrefabPool>([this](PrefabPool& pool) {
-        if (_listElementUIPrefab) pool._prefabs = {{_listElementUIPrefab, _listElementUIPoolSize}};
-        pool._instanceName = "Element";
-        pool._instanceContainerOverride = &_contentTrans->Object();
-        pool._isEnableDefaultInstanceStateSetting = false;
-        pool._OnSetInstanceStateAllocated.Subscribe([](SceneObject* elementUI) { ShowElementUI(elementUI, true); });
-        pool._OnSetInstanceStateFree.Subscribe([](SceneObject* elementUI) { ShowElementUI(elementUI, false); });
-    });
+    _listElementUIPool =
+        &SceneObject::Create("ElementPool", &Object()).AddComponent<PrefabPool>([this](PrefabPool& pool) {
+            if (_listElementUIPrefab) pool._prefabs = {{_listElementUIPrefab, _listElementUIPoolSize}};
+            pool._instanceName = "Element";
+            pool._instanceContainerOverride = &_contentTrans->Object();
+            pool._isEnableDefaultInstanceStateSetting = false;
+            pool._OnSetInstanceStateAllocated.Subscribe([](SceneObject* elementUI) { ShowElementUI(elementUI, true); });
+            pool._OnSetInstanceStateFree.Subscribe([](SceneObject* elementUI) { ShowElementUI(elementUI, false); });
+        });
 }
 
 /// An element with a canvas of its own stays active, and is hidden by that.

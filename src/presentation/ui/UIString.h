@@ -10,7 +10,9 @@ namespace KorviEngine {
 /// A text to show, with a flag that asks for its translation. The game has one language, so the final text is the text.
 class UIString {
 public:
-    static void Describe(TypeBuilder<UIString>& type) { type.Field("_text", &UIString::_text).Field("_localize", &UIString::_localize); }
+    static void Describe(TypeBuilder<UIString>& type) {
+        type.Field("_text", &UIString::_text).Field("_localize", &UIString::_localize);
+    }
 
     void SetText(std::string text, bool localize) {
         if (text == _text && localize == _localize) return;

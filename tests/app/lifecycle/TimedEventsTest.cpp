@@ -17,7 +17,9 @@ struct Harvest : ITimedEvent {
 
     std::string _pTimedEventId() const override { return id; }
     void StartTimedEvent(ITimedEvent& event, double duration) override { Controller::StartEvent(event, duration); }
-    void RegisterTimedEvent(ITimedEvent& event, std::function<void()> done) override { Controller::RegisterTimedEvent(event, done); }
+    void RegisterTimedEvent(ITimedEvent& event, std::function<void()> done) override {
+        Controller::RegisterTimedEvent(event, done);
+    }
     void UnRegisterTimedEvent(ITimedEvent& event) override { Controller::UnRegisterTimedEvent(event); }
 
     std::string id;
@@ -62,7 +64,8 @@ TEST_F(TimedEventsAcrossLaunchesTest, AnEventRunsOnWhileTheAppIsClosedAndFinishe
 }
 
 TEST_F(TimedEventsAcrossLaunchesTest, AnUnreadableRecordOrExpiryIsLoggedAndSurvived) {
-    for (const char* record : {"{oops", R"({"_eventItems": [null, {"_id": "corn", "_expiryDateTimeStr": "soon", "_isActive": true}]})"}) {
+    for (const char* record :
+         {"{oops", R"({"_eventItems": [null, {"_id": "corn", "_expiryDateTimeStr": "soon", "_isActive": true}]})"}) {
         Launch([&] {
             _engine->Store().SetString("TEC_SDGKLK", "D:STRING");
             _engine->Store().SetString("TEC_D", record);

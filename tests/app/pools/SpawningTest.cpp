@@ -14,7 +14,9 @@ using testing::ElementsAre;
 
 Trace gTrace;
 
-class Crow : public Component, public KorviEngine::InstanceManager<Crow>::IInstance, public ObjectSpawner::ISpawnObject {
+class Crow : public Component,
+             public KorviEngine::InstanceManager<Crow>::IInstance,
+             public ObjectSpawner::ISpawnObject {
 public:
     void _pInstanceDestroyer(IObjectDestroyer<Crow>* destroyer) override { _destroyer = destroyer; }
     void OnInstanceCreated() override { gTrace.push_back("created"); }
@@ -43,12 +45,15 @@ protected:
     }
 
     static std::string Pool(const char* policy) {
-        return fmt::format(R"("PrefabPool": {{"_prefabs": [["templates/Crow", 2]], "_initType": "AWAKE", "_onInstantiateFailed": "{}"}})", policy);
+        return fmt::format(
+            R"("PrefabPool": {{"_prefabs": [["templates/Crow", 2]], "_initType": "AWAKE", "_onInstantiateFailed": "{}"}})",
+            policy);
     }
 };
 
 TEST_F(SpawningTest, AManagerReturnsEachInstanceOnceAndToThePoolThatLentIt) {
-    auto* first = Spawn("{\"components\": {" + Pool("FAIL") + R"(, "Flock": {"_prefabPool": "."}}})").GetComponent<PrefabPool>();
+    auto* first =
+        Spawn("{\"components\": {" + Pool("FAIL") + R"(, "Flock": {"_prefabPool": "."}}})").GetComponent<PrefabPool>();
     auto* second = Spawn("{\"components\": {" + Pool("FAIL") + "}}").GetComponent<PrefabPool>();
     Flock& flock = *Flock::_pInstance();
     Crow *a = flock.CreateInstance(), *b = flock.CreateInstance();
@@ -71,7 +76,8 @@ TEST_F(SpawningTest, AManagerReturnsEachInstanceOnceAndToThePoolThatLentIt) {
 }
 
 TEST_F(SpawningTest, ASpawnerEndsAnEarlierSpawnWhenItsSourceReusesTheObject) {
-    SceneObject& object = Spawn("{\"components\": {" + Pool("USE_OLDEST") + R"(, "ObjectSpawner": {"_objectInstantiator": "."}}})");
+    SceneObject& object =
+        Spawn("{\"components\": {" + Pool("USE_OLDEST") + R"(, "ObjectSpawner": {"_objectInstantiator": "."}}})");
     auto& spawner = *object.GetComponent<ObjectSpawner>();
     spawner.SpawnObjects(2, nullptr);
     SceneObject* reused = spawner.SpawnObject({1, 2, 3});
@@ -88,7 +94,8 @@ TEST_F(SpawningTest, ASpawnerEndsAnEarlierSpawnWhenItsSourceReusesTheObject) {
 
 TEST_F(SpawningTest, ASpawnerCopiesATemplateOrSaysWhatItLacks) {
     auto& spawner = *Spawn(R"({"components": {"BasicPrefabInstantiator": {"_prefab": "templates/Crow"},
-        "ObjectSpawner": {"_objectInstantiator": ".", "_objectContainer": ".", "_owner": "."}}})").GetComponent<ObjectSpawner>();
+        "ObjectSpawner": {"_objectInstantiator": ".", "_objectContainer": ".", "_owner": "."}}})")
+                         .GetComponent<ObjectSpawner>();
     EXPECT_TRUE(_log.TakeError("Bad owner"));
     spawner.SpawnObjects(3, Vector3{});
     DestroyNow(&spawner.Object().Child(0));
@@ -101,7 +108,8 @@ TEST_F(SpawningTest, ASpawnerCopiesATemplateOrSaysWhatItLacks) {
 }
 
 TEST_F(SpawningTest, AReferenceKeepsItsNameAgainstADuplicateAndGivesItUpUnderAnother) {
-    const char* door = R"({"name": "Door", "components": {"Crow": {}, "Crow#2": {}, "SceneObjectReference": {"_component": ".:Crow#2"}}})";
+    const char* door =
+        R"({"name": "Door", "components": {"Crow": {}, "Crow#2": {}, "SceneObjectReference": {"_component": ".:Crow#2"}}})";
     SceneObject& first = Spawn(door);
     DestroyNow(&Spawn(door));
     EXPECT_TRUE(_log.TakeError("Already registered reference named 'Door'"));

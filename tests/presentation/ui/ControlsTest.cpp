@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/AppFrame.h"
+#include "engine/content/RecordJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -13,7 +14,6 @@
 #include "presentation/ui/SimulateButtonPress.h"
 #include "presentation/ui/UIInputBlocker.h"
 #include "presentation/ui/UIString.h"
-#include "engine/content/RecordJson.h"
 #include "support/EngineTest.h"
 #include "support/Touches.h"
 
@@ -44,19 +44,23 @@ protected:
     template <class T>
     T& OnCanvas(const std::string& components) {
         SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}, "EventSystem": {}, "OverridableInputModule": {}},
-                                        "children": [{"components": {)" + components + "}}]}");
+                                        "children": [{"components": {)" +
+                                    components + "}}]}");
         Step();
         return *canvas.GetComponentInChildren<T>();
     }
 
     ScrollingPooledListBase& List(const char* kind, const char* fields) {
         return OnCanvas<ScrollingPooledListBase>(fmt::format(R"("RectTransform": {{"size": [400, 300]}}, "Roster": {{}},
-            "{}ScrollingPooledList": {{"_listElementUIPrefab": "templates/Row", {}}})", kind, fields));
+            "{}ScrollingPooledList": {{"_listElementUIPrefab": "templates/Row", {}}})",
+                                                             kind, fields));
     }
 };
 
 TEST_F(ControlsTest, AListHasUiOnlyForWhatIsInView) {
-    auto& list = List("Vertical", R"("_owner": ".", "_listElementUIPoolSize": 8, "_listElementSpacing": 10, "_listElementAllocPadding": 1, "_listPadding": [0, 30, 0, 0])");
+    auto& list = List(
+        "Vertical",
+        R"("_owner": ".", "_listElementUIPoolSize": 8, "_listElementSpacing": 10, "_listElementAllocPadding": 1, "_listPadding": [0, 30, 0, 0])");
     Roster& roster = *list.Object().GetComponent<Roster>();
     EXPECT_THAT(roster.shown, ElementsAre(0, 1, 2, 3, 4, 5));
     list._pScrollRect()->ContentRect()->SetAnchoredPosition({0, 250});
@@ -104,7 +108,8 @@ TEST_F(ControlsTest, ASimulatedTapIsStoppedByWhatStopsAFinger) {
 }
 
 TEST_F(ControlsTest, ATapOnALinkOpensItUnlessSomeoneListens) {
-    auto& links = OnCanvas<HyperlinkHandler>(R"("Label": {"text": "read <link=terms>the terms</link> now"}, "HyperlinkHandler": {})");
+    auto& links = OnCanvas<HyperlinkHandler>(
+        R"("Label": {"text": "read <link=terms>the terms</link> now"}, "HyperlinkHandler": {})");
     Touches touches;
     std::vector<std::string> calls;
     HyperlinkHandler::SetOpenURLFunction([&](const std::string& link) { calls.push_back("open " + link); });
