@@ -135,12 +135,15 @@ void Stage::RunUntil(float time) {
 
 void Stage::PlayClip(float time) {
     if (_options.clip.empty() || !_subject) return;
-    Animation& animation = _subject->AddComponent<Animation>();
-    animation.AddClip(&Content::Load<AnimationClip>(_options.clip));
-    animation.Play();
-    animation.State()->SetTime(time);
-    animation.Sample();
-    animation.Stop();
+    // One player serves every picture, as a second would take the last pose for the rest pose.
+    if (!_player) {
+        _player = &_subject->AddComponent<Animation>();
+        _player->AddClip(&Content::Load<AnimationClip>(_options.clip));
+    }
+    _player->Play();
+    _player->State()->SetTime(time);
+    _player->Sample();
+    _player->Stop();
 }
 
 void Stage::Aim(float yaw) {

@@ -7,6 +7,7 @@
 #include "PreviewOptions.h"
 #include "engine/core/Ref.h"
 
+class Animation;
 class Camera;
 class Engine;
 class SceneObject;
@@ -35,4 +36,5 @@ private:
     float _time = 0;
     Ref<SceneObject> _subject;
     Ref<Camera> _camera;
+    Ref<Animation> _player;
 };
