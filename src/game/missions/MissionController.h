@@ -89,6 +89,8 @@ public:
     static void CompleteObjective(const Objective& objective);
     static bool IsMissionStepComplete();
     static bool IsAllMissionStepsComplete();
+    /// Whether an objective to reach it is done, in this run of the app or before a resume.
+    static bool HasReachedLocation(eLocation location);
     static void CompleteMission();
     static void OnMissionFail();
     static void QuitMission();

@@ -94,3 +94,14 @@ bool MissionController::IsAllMissionStepsComplete() {
                return std::ranges::all_of(step._objectives, IsObjectiveComplete);
            });
 }
+
+bool MissionController::HasReachedLocation(eLocation location) {
+    if (!_currentMission || !_currentMissionStep) return false;
+    for (const Step& step : _currentMission->_pMissionSteps()) {
+        for (const Objective& objective : step._objectives) {
+            const bool leadsThere = objective._type == eMissionType::REACH_LOCATION && objective._location == location;
+            if (leadsThere && (&step < _currentMissionStep || IsObjectiveComplete(objective))) return true;
+        }
+    }
+    return false;
+}

@@ -2,6 +2,8 @@
 
 #include "game/meta/homebase/Cutscene.h"
 
+class ParticleEffect;
+
 /// The player is healed and gets up.
 class CutsceneMissionFail : public Cutscene {
 public:
@@ -13,5 +15,8 @@ public:
     SceneObject* _pPlayerStartPoint() const { return _playerStartPoint; }
 
 private:
+    Routine Play(Ref<Player> player);
+
     Ref<SceneObject> _playerStartPoint;
+    Ref<ParticleEffect> _healPfx;
 };

@@ -11,4 +11,7 @@ public:
 
     /// Replaces the loaded scene, behind the loading screen.
     static void LoadScene(const std::string& sceneName);
+
+private:
+    void OnCreate() override;
 };

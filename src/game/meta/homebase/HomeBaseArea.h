@@ -3,11 +3,15 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/meta/data/HomeBaseAreaData.h"
 
 class CharacterBase;
+class Cutscene;
+class InteractionTrigger;
+class VirtualCamera;
 
 /// One place of the home base that can be upgraded, with a visual for each of its levels.
 class HomeBaseArea : public Component {
@@ -31,6 +35,18 @@ public:
     int _pLevel() const;
     HomeBaseAreaData* _pData() const { return _data; }
 
+protected:
+    void OnCreate() override;
+
 private:
+    void PlayUpgradeEffects() const;
+
     Ref<HomeBaseAreaData> _data;
+    Ref<InteractionTrigger> _interactionTrigger;
+    Ref<VirtualCamera> _focusCamera;
+    /// Whether the visuals of the lower levels stay.
+    bool _stackUpgrades = false;
+    /// One for each level, from 1 up.
+    std::vector<Ref<SceneObject>> _upgrades;
+    Ref<Cutscene> _upgradeCutscene;
 };

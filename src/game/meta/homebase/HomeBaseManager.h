@@ -3,12 +3,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "game/meta/homebase/HomeBaseArea.h"
 #include "game/meta/session/CharacterInfo.h"
 
+class BoxCollider;
 class CutsceneMissionComplete;
 class CutsceneMissionFail;
+class GameData;
+class GameEventListener;
 class Player;
 
 /// Runs the hub between missions: its people, the cutscene owed from the last mission, upgrades and the next team.
@@ -51,13 +55,38 @@ public:
     const std::vector<Ref<HomeBaseArea>>& _pAreas() const { return _areas; }
 
 private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void SpawnPlayer();
+    void AimFollowCamera();
+    void SpawnSurvivor(const CharacterInfo& info);
+    Vector3 PlayerSpawnPosition() const;
+    Vector3 FindSurvivorSpawnPosition() const;
+
+    void ArriveThrough(Cutscene* cutscene);
+    void OnArrived();
+
+    void UpdateUpgradePanel();
+    HomeBaseArea* GetNextUpgradableArea() const;
+    void CheckForBaseLevelUp() const;
+
     static inline Ref<HomeBaseManager> _sInstance;
     static inline bool _sPlayMissionCompleteCutscene = false;
     static inline bool _sPlayMissionFailCutscene = false;
 
+    Ref<SceneObject> _playerSpawnPoint;
+    Ref<GameEventListener> _missionSelectListener;
+    Ref<BoxCollider> _spawnArea;
     Ref<CutsceneMissionComplete> _cutsceneMissionComplete;
     Ref<CutsceneMissionFail> _cutsceneMissionFail;
     Ref<Player> _player;
+    Ref<GameData> _gameData;
     CharacterInfoList _selectedCharactersForMission;
     std::vector<Ref<HomeBaseArea>> _areas;
+    /// During a round of offers, those that have not been answered yet.
+    std::vector<Ref<HomeBaseArea>> _upgradableAreas;
+    Ref<HomeBaseArea> _focusedArea;
 };

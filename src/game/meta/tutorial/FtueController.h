@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/startup/InitialisationProxy.h"
 #include "app/startup/KorviMonoSingleton.h"
+#include "foundation/misc/DebugPageDescription.h"
 #include "game/meta/tutorial/FtueModuleBase.h"
 
 /// Runs the tutorial's modules one at a time, and remembers those that are done.
@@ -10,6 +14,18 @@ public:
     using eModuleType = FtueModuleBase::eModuleType;
 
     static constexpr char SK_COMPLETED_FTUE_MODULES[] = "FcCfMs";
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueController] ";
+
+    /// The saved record: module types as numbers, in the order of their completion.
+    struct CompletedModules {
+        static void Describe(TypeBuilder<CompletedModules>& type);
+
+        void Add(int module);
+        bool Contains(int module) const;
+        int Count() const { return static_cast<int>(_completedModules.size()); }
+
+        std::vector<int> _completedModules;
+    };
 
     static void Describe(TypeBuilder<FtueController>& type);
 
@@ -17,25 +33,48 @@ public:
     static bool _pIsFtueActive() { return FtueModuleBase::_pIsRunning(); }
     static bool IsModuleComplete(eModuleType type);
     static bool IsFtueModuleWaitingToStart(eModuleType type);
-    static bool _pIsAllModulesComplete();
+    static bool _pIsAllModulesComplete() { return _modules.empty(); }
     static eModuleType _pActiveModuleType();
-    static float _pTimeLastModuleEnd();
-    static void _pTimeLastModuleEnd(float value);
-    static bool _pIsPlayerMovementBlocked();
-    static void _pIsPlayerMovementBlocked(bool value);
+    static float _pTimeLastModuleEnd() { return _timeLastModuleEnd; }
+    static void _pTimeLastModuleEnd(float value) { _timeLastModuleEnd = value; }
+    static bool _pIsPlayerMovementBlocked() { return _isPlayerMovementBlocked; }
+    static void _pIsPlayerMovementBlocked(bool value) { _isPlayerMovementBlocked = value; }
 
-    static void StartModule(FtueModuleBase& module);
+    static void StartModule(std::shared_ptr<FtueModuleBase> module);
     static void ForceStartModule(eModuleType type);
     static void CancelActiveModule();
     static void OnFinishModule();
     static void CompleteModule(eModuleType type);
-    static void CompleteModule(const FtueModuleBase& module);
-    static void CompleteModuleByType(eModuleType type);
+    static void CompleteModule(const FtueModuleBase& module) { CompleteModule(module._pModuleType()); }
+    static void CompleteModuleByType(eModuleType type) { CompleteModule(type); }
     static void CompleteAll();
+
+    static DebugPageDescription CreateDebugPage();
 
     static inline Event<> _OnInitialised;
     static inline Event<> _OnModuleStart;
     static inline Event<eModuleType> _OnModuleComplete;
 
     void OnStartInitialising() override;
+
+private:
+    using ModuleList = std::vector<std::shared_ptr<FtueModuleBase>>;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    static void Load();
+    static void Save();
+    static void InitialiseModules();
+    static void TryStartFtueModule();
+    static bool IsRecorded(eModuleType type);
+    static ModuleList::iterator FindModule(eModuleType type);
+
+    static CompletedModules _completedModules;
+    /// Those still to do, in order.
+    static inline ModuleList _modules;
+    static inline std::shared_ptr<FtueModuleBase> _activeModule;
+    static inline bool _isModuleListDirty = false;
+    static inline float _timeLastModuleEnd = 0;
+    static inline bool _isPlayerMovementBlocked = false;
 };

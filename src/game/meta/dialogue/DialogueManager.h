@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/startup/InitialisationProxy.h"
+
+/// A start-up job for others to depend on. Dialogue handlers set themselves up, so it finishes at once.
+class DialogueManager : public Component, public InitialisationProxy::ITarget {
+public:
+    void OnStartInitialising() override { _pInitialisationState(InitialisationState::FINISHED); }
+};
