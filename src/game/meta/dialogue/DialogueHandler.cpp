@@ -57,10 +57,8 @@ void DialogueHandler::ArmFirstDialogue() {
     for (DialogueData* dialogue : _dialogueData) {
         if (!dialogue) continue;
         switch (dialogue->_pStartAction()) {
-            case eDialogueStartAction::IMMEDIATELY:
-                return StartDialogue(dialogue);
-            case eDialogueStartAction::PLAYER_INTERACTION:
-                return StartOnInteraction();
+            case eDialogueStartAction::IMMEDIATELY: return StartDialogue(dialogue);
+            case eDialogueStartAction::PLAYER_INTERACTION: return StartOnInteraction();
             case eDialogueStartAction::GAME_EVENT:
                 if (dialogue->_pStartEventListener()) return StartOnEvent(*dialogue);
         }

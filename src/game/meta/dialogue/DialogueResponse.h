@@ -8,7 +8,8 @@
 class DialogueResponse : public DataAsset {
 public:
     static void Describe(TypeBuilder<DialogueResponse>& type) {
-        type.Field("_otherHandlerId", &DialogueResponse::_otherHandlerId).Field("_dialogue", &DialogueResponse::_dialogue);
+        type.Field("_otherHandlerId", &DialogueResponse::_otherHandlerId)
+            .Field("_dialogue", &DialogueResponse::_dialogue);
     }
 
     const std::string& _pOtherHandlerId() const { return _otherHandlerId; }

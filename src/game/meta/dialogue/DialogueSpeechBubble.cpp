@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsTapped() { return Input::PointerPressed() && !ScreenHelper::IsScreenShowing(ScreenOverlayFtueIntro::_pInstance()); }
+bool IsTapped() {
+    return Input::PointerPressed() && !ScreenHelper::IsScreenShowing(ScreenOverlayFtueIntro::_pInstance());
+}
 
 }  // namespace
 

@@ -123,7 +123,7 @@ void HomeBaseArea::PlayUpgradeEffects() const {
     const auto soundsPlayed = std::make_shared<int>(0);
     for (const SceneObject* visual : _upgrades) {
         if (!visual || !visual->IsActiveSelf()) continue;
-        for (SceneObject& piece : visual->Children()) Bounce(&piece, soundsPlayed);
+        for (SceneObject* piece : visual->Children()) Bounce(piece, soundsPlayed);
     }
     if (!SoundFacade::_pExists()) return;
     SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_UPGRADE);

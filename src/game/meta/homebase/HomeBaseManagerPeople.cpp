@@ -50,7 +50,8 @@ void HomeBaseManager::AimFollowCamera() {
 void HomeBaseManager::SpawnSurvivor(const CharacterInfo& info) {
     const SceneObject* original = _gameData ? _gameData->_pSuvivorPrefab() : nullptr;
     if (!original) return;
-    auto* survivor = Instantiate(*original, FindSurvivorSpawnPosition(), Quaternion::Identity()).GetComponent<Survivor>();
+    auto* survivor =
+        Instantiate(*original, FindSurvivorSpawnPosition(), Quaternion::Identity()).GetComponent<Survivor>();
     if (!survivor) return;
     survivor->_pIsScenePlacedSurvivor(false);
     survivor->Initialise(info._character, eBehaviourType::SURVIVOR_ROAM_HOME_BASE, info._id);

@@ -35,7 +35,8 @@ bool FtueModuleBase::CanStart() const {
 void FtueModuleBase::Start() {
     _sIsRunning = true;
     _OnFtueModuleStart.Raise(_pModuleType());
-    if (auto* controller = FtueController::_pInstance()) _corountine = controller->StartRoutine(Run(shared_from_this()));
+    if (auto* controller = FtueController::_pInstance())
+        _corountine = controller->StartRoutine(Run(shared_from_this()));
 }
 
 Routine FtueModuleBase::Run(std::shared_ptr<FtueModuleBase> module) {
