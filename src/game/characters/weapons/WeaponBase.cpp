@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/weapons/WeaponData.h"
 #include "presentation/audio/SoundFacade.h"
+
+namespace {
+
+constexpr int kFireTrigger = Animator::ParameterId("Fire");
+constexpr int kReloadTrigger = Animator::ParameterId("Reload");
+
+}  // namespace
 
 void WeaponBase::Describe(TypeBuilder<WeaponBase>& type) {
     type.Field("_data", &WeaponBase::_data)
@@ -21,11 +29,14 @@ void WeaponBase::Fire(SceneObject*) {
     --_ammo;
     if (_muzzleFlashPfx) _muzzleFlashPfx->Play();
     PlaySound(_data->_pFireSfx());
+    AnimateOwner(kFireTrigger);
 }
 
 void WeaponBase::Reload(bool playSfx) {
     _ammo = _pMaxAmmo();
-    if (playSfx) PlaySound(_data->_pReloadSfx());
+    if (!playSfx) return;
+    PlaySound(_data->_pReloadSfx());
+    AnimateOwner(kReloadTrigger);
 }
 
 void WeaponBase::AddAmmo(int amount) {
@@ -39,6 +50,10 @@ void WeaponBase::Holster() { Object().SetActive(false); }
 
 void WeaponBase::PlaySound(std::string_view soundGroup) const {
     if (SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayOneShotSFX(soundGroup, Object().Position());
+}
+
+void WeaponBase::AnimateOwner(int trigger) const {
+    if (Animator* animator = _owner ? _owner->_pAnimator() : nullptr) animator->SetTrigger(trigger);
 }
 
 bool WeaponBase::_pCanShoot() const { return !_pIsHolstered() && _ammo > 0; }

@@ -39,6 +39,7 @@ protected:
 private:
     void OnCreate() override;
     void PlaySound(std::string_view soundGroup) const;
+    void AnimateOwner(int trigger) const;
 
     Ref<ParticleEffect> _muzzleFlashPfx;
     int _ammo = 0;
