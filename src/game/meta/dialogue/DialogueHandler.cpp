@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/survivors/Survivor.h"
 #include "game/meta/CameraSwitch.h"
 #include "game/meta/dialogue/DialogueData.h"
 #include "game/meta/dialogue/DialogueEntry.h"
@@ -83,6 +84,9 @@ void DialogueHandler::StartOnInteraction() {
 }
 
 void DialogueHandler::OnCharacterEnter(CharacterBase* character) {
+    // A survivor who has joined would repeat their plea whenever the player brushed past.
+    const auto* survivor = _owner.As<Survivor>();
+    if (survivor && survivor->_pHasBeenRescuedOnMission()) return;
     if (dynamic_cast<Player*>(character)) StartDialogue();
 }
 

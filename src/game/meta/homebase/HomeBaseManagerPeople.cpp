@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kPlayerId = -1;
-constexpr int kHomeBaseAreaMask = 8;
 /// After so many points out of reach, a survivor appears where the player does.
 constexpr int kSpawnAttempts = 30;
 
@@ -55,7 +54,7 @@ void HomeBaseManager::SpawnSurvivor(const CharacterInfo& info) {
     if (!survivor) return;
     survivor->_pIsScenePlacedSurvivor(false);
     survivor->Initialise(info._character, eBehaviourType::SURVIVOR_ROAM_HOME_BASE, info._id);
-    survivor->SetNavAgentLayer(kHomeBaseAreaMask);
+    survivor->SetNavAgentLayer(Survivor::kHomeBaseAreaMask);
     survivor->RemovePoiMarker();
 }
 
@@ -64,7 +63,8 @@ Vector3 HomeBaseManager::FindSurvivorSpawnPosition() const {
     NavMeshPath path;
     for (int attempt = 0; attempt < kSpawnAttempts; ++attempt) {
         const Vector3 point = RandomPointIn(_spawnArea->WorldBounds());
-        if (NavMesh::CalculatePath(PlayerSpawnPosition(), point, kHomeBaseAreaMask, path) && path.IsComplete()) {
+        if (NavMesh::CalculatePath(PlayerSpawnPosition(), point, Survivor::kHomeBaseAreaMask, path) &&
+            path.IsComplete()) {
             return path.corners.back();
         }
     }

@@ -1,0 +1,161 @@
+#include "game/meta/session/PlayerSession.h"
+
+#include "engine/content/Content.h"
+#include "game/ProgressFixture.h"
+#include "game/characters/GlobalDefines.h"
+#include "game/meta/data/GameData.h"
+#include "game/meta/data/HomeBaseAreaData.h"
+
+namespace {
+
+using testing::ElementsAre;
+using PlayerProgress = ProgressFixture;
+
+CharacterInfoPtr Settle(eCharacterType look) {
+    auto info = std::make_shared<CharacterInfo>(look, 1006, 60.0f);
+    PlayerSession::AddSurvivorToHomebase(info);
+    return info;
+}
+
+TEST_F(PlayerProgress, IsStoredInItsFixedFormAndSurvivesARestart) {
+    Play([&] {
+        EXPECT_FALSE(PlayerSession::_pHasSelectedCharacter());
+        PlayerSession::AddInventoryItem("item-wood", 2);
+        PlayerSession::AddInventoryItem("item-wood", 3);
+        PlayerSession::IncreaseBaseAreaLevel("walls");
+        EXPECT_EQ(
+            Stored("SK_PsSd"),
+            R"({"_playerInfo":{"_character":-1,"_id":-1,"_health":80.0,"_xp":0,"_level":1,"_weaponType":2,"_ammo":-1,)"
+            R"("_posX":0.0,"_posY":0.0,"_posZ":0.0,"_hasValidPosition":false,"_behaviour":-1,"_isOnMission":false,)"
+            R"("_ammoClips":0,"_maxHealth":80.0},"_homebaseSurvivorInfo":[],)"
+            R"("_inventory":{"_slots":[{"_itemId":"item-wood","_amount":5}]},"_rotationSensitivity":0.75,"_baseLevel":1,)"
+            R"("_homebaseAreaInfo":[{"_id":"walls","_level":2}]})");
+        Settle(eCharacterType::NUN_FEMALE);
+        Settle(eCharacterType::TEEN_MALE);
+        PlayerSession::AddPlayerXp(7);
+        PlayerSession::UpdatePlayerHealth(0);
+    });
+    Play([&] {
+        EXPECT_EQ(PlayerSession::GetPlayerXp(), 7);
+        EXPECT_EQ(PlayerSession::TryGetPlayerHealth(), 80);
+        EXPECT_EQ(PlayerSession::GetInventoryResourceAmount(eResourceType::WOOD), 5);
+        EXPECT_EQ(PlayerSession::GetCharacterInfoForHomebase(1)->_character, eCharacterType::TEEN_MALE);
+    });
+}
+
+TEST_F(PlayerProgress, UnreadableTextsAreEachKeptAndTheGameStartsFresh) {
+    for (const char* text : {R"({"_baseLevel":3,"_playerInfo":{"_xp":"x"}})", "{cut"}) {
+        Store("SK_PsSd", text);
+        Play([&] {
+            EXPECT_TRUE(_log.TakeError("Load failed"));
+            EXPECT_EQ(PlayerSession::_pBaseLevel(), 1);
+        });
+    }
+    Play([&] {
+        EXPECT_THAT(Stored("SK_PsSd_Unreadable"), testing::HasSubstr("_baseLevel"));
+        EXPECT_EQ(Stored("SK_PsSd_Unreadable2"), "{cut");
+    });
+}
+
+TEST_F(PlayerProgress, AbsentAndOddStoredValuesReadAsANewRecords) {
+    Store("SK_PsSd",
+          R"({"_playerInfo":{"_xp":9},"_homebaseSurvivorInfo":[null],"_homebaseAreaInfo":[{"_id":"a","_level":-4}]})");
+    Play([&] {
+        EXPECT_EQ(PlayerSession::GetPlayerXp(), 9);
+        EXPECT_EQ(PlayerSession::TryGetPlayerHealth(), 80);
+        EXPECT_EQ(PlayerSession::_pRotationSensitivity(), 0.75f);
+        EXPECT_EQ(PlayerSession::_pNumHomebaseSurviours(), 0);
+        EXPECT_EQ(PlayerSession::GetBaseAreaLevel("a"), 1);
+        PlayerSession::IncreaseBaseAreaLevel("a");
+        EXPECT_EQ(PlayerSession::GetBaseAreaLevel("a"), 2);
+    });
+}
+
+TEST_F(PlayerProgress, EachAwardGainsOneLevelAtMost) {
+    Play([&] {
+        std::vector<int> raised;
+        PlayerSession::_OnPlayerLevelChanged.Subscribe([&](int level) { raised.push_back(-level); });
+        PlayerSession::_OnPlayerXpChanged.Subscribe([&](int xp) { raised.push_back(xp); });
+        PlayerSession::AddPlayerXp(329);
+        EXPECT_EQ(PlayerSession::AddPlayerXpFromZombieKillAssist(eZombieType::FAST), 3);
+        EXPECT_EQ(PlayerSession::AddPlayerXpFromZombieKill(eZombieType::TANK), 0);
+        EXPECT_EQ(PlayerSession::AddPlayerXpFromZombieKill(eZombieType::FAST), 8);
+        EXPECT_THAT(raised, ElementsAre(-2, 229, -3, 112, -4, 0));
+    });
+}
+
+TEST_F(PlayerProgress, AMissionsEndRevivesTheDeadAndLeavesTheWoundedWounded) {
+    Play([&] {
+        const CharacterInfoPtr fallen = Settle(eCharacterType::NUN_FEMALE);
+        Settle(eCharacterType::TEEN_MALE);
+        PlayerSession::OnStartMission({fallen});
+        EXPECT_THAT(PlayerSession::GetCharacterInfosForMission(), ElementsAre(fallen));
+        fallen->_health = 0;
+        PlayerSession::UpdatePlayerHealth(40);
+        PlayerSession::UpdatePlayerAmmo(3);
+        PlayerSession::RemovePlayerAmmoClip();
+        PlayerSession::AddPlayerAmmoClip(10);
+        EXPECT_TRUE(PlayerSession::CanAddAmmoClips(2));
+        EXPECT_FALSE(PlayerSession::CanAddAmmoClips(3));
+
+        PlayerSession::OnMissionEnd();
+        EXPECT_EQ(fallen->_health, 60);
+        EXPECT_FALSE(fallen->_isOnMission);
+        EXPECT_EQ(PlayerSession::TryGetPlayerHealth(), 40);
+        EXPECT_EQ(PlayerSession::TryGetPlayerAmmo(), std::nullopt);
+        EXPECT_EQ(PlayerSession::GetNumPlayerAmmoClips(), 0);
+    });
+}
+
+TEST_F(PlayerProgress, AnUpgradeNeedsItsLevelsAndSpendsItsResources) {
+    WriteContent("data/test/Area.json", R"({"type": "HomeBaseAreaData", "_upgradeData": [
+        [2, 1, [["WOOD", 3], ["METAL", 1]]], [1, 2, []], [1, 1, [["FUEL", 1]]]]})");
+    Play([&] {
+        const auto& area = Content::Load<HomeBaseAreaData>("data/test/Area");
+        PlayerSession::AddInventoryItem(Item("Wood"), 4);
+        PlayerSession::AddInventoryItem(Item("Metal"), 1);
+        EXPECT_FALSE(area.CanUpgrade(1));
+        PlayerSession::AddPlayerXp(100);
+        EXPECT_TRUE(area.CanUpgrade(1));
+        for (const int level : {0, 2, 3, 4}) EXPECT_FALSE(area.CanUpgrade(level)) << level;
+        EXPECT_EQ(area.GetBaseLevelRequiredForUpgrade(4), HomeBaseAreaData::kNoFurtherUpgrade);
+
+        area.OnAreaUpgraded(1);
+        EXPECT_EQ(PlayerSession::GetInventoryResourceAmount(eResourceType::WOOD), 1);
+        EXPECT_FALSE(PlayerSession::IsInInventory("item-metal"));
+    });
+}
+
+TEST_F(PlayerProgress, MissingTablesGiveNothing) {
+    WriteContent("data/test/Game.json", R"({"type": "GameData"})");
+    Play([&] {
+        PlayerSession::AddPlayerXp(500);
+        PlayerSession::RemoveInventoryResourceItem(eResourceType::WOOD, 1);
+        EXPECT_EQ(PlayerSession::_pPlayerLevel(), 1);
+        EXPECT_EQ(PlayerSession::_pGameData()->GetMissionTimeBonus(30), 0);
+        EXPECT_EQ(PlayerSession::_pGameData()->GetCharacterName(eCharacterType::COOL_MALE), "undefined");
+        EXPECT_TRUE(_log.TakeError("GetCharacterName: data not found for character COOL_MALE"));
+    });
+}
+
+TEST_F(PlayerProgress, TheTimeBonusIsThatOfTheLastRowReached) {
+    WriteContent("data/test/Game.json",
+                 R"({"type": "GameData", "_missionTimeBonus": [[60, 300], [120, 200], [300, 100]]})");
+    Play([&] {
+        for (const auto& [time, bonus] : {std::pair{30.0f, 100}, {90, 300}, {120, 200}, {400, 100}}) {
+            EXPECT_EQ(PlayerSession::_pGameData()->GetMissionTimeBonus(time), bonus) << time;
+        }
+    });
+}
+
+TEST_F(PlayerProgress, ANewSurvivorDrawsALookThatNobodyWears) {
+    Play([&] {
+        PlayerSession::SetPlayerCharacter(eCharacterType::BIKER_MALE);
+        for (int look = 1; look < 23; ++look) Settle(static_cast<eCharacterType>(look));
+        EXPECT_EQ(GlobalDefines::GetUniqueRandomCharacterType(nullptr), eCharacterType::WAITRESS_FEMALE);
+        Settle(eCharacterType::WAITRESS_FEMALE);
+        EXPECT_EQ(GlobalDefines::GetUniqueRandomCharacterType(nullptr), eCharacterType::BIKER_MALE);
+    });
+}
+
+}  // namespace
