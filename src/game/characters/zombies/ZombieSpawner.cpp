@@ -11,6 +11,7 @@
 #include "game/characters/zombies/Zombie.h"
 #include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/InteractionTrigger.h"
+#include "game/missions/world/PlaceIds.h"
 #include "savedata/SaveDataFacade.h"
 
 namespace {
@@ -72,9 +73,7 @@ void ZombieSpawner::OnCreate() {
 
 void ZombieSpawner::EnsureId() {
     if (!_id.empty()) return;
-    const Vector3 position = Object().Position();
-    _id = fmt::format("SPAWNER_{}_{}{}{}", Scenes::Active().Name(), Math::TruncateToInt(position.x),
-                      Math::TruncateToInt(position.y), Math::TruncateToInt(position.z));
+    _id = fmt::format("SPAWNER_{}_{}", Scenes::Active().Name(), PlaceIds::InteractableId(Object().Position()));
 }
 
 int ZombieSpawner::_pTotalToSpawn() const { return _isCyclic ? -1 : SumOfWaves(); }

@@ -50,11 +50,8 @@ private:
         {"_objectives": [{"_type": "REACH_LOCATION"}]}]})";
 
     static constexpr char kField[] = R"(
-        {"template": "templates/lighting/Day"},
-        {"template": "templates/world/CameraRig"},
+        {"template": "templates/world/MissionRig"},
         {"name": "Ground", "layer": "Ground", "static": true, "components": {
-            "BoxCollider": {"_center": [0, -0.5, 0], "_size": [30, 1, 120]}, "NavMeshSurface": {},
-            "MeshRenderer": {"_mesh": {"parts": [{"quad": [30, 120], "color": "grass"}]}}}},
-        {"name": "Mission", "components": {
-            "MissionSceneManager": {}, "InitialisationProxy": {"_targetScript": ".:MissionSceneManager"}}})";
+            "BoxCollider": {"_center": [0, -0.5, 0], "_size": [30, 1, 120]},
+            "MeshRenderer": {"_mesh": {"parts": [{"quad": [30, 120], "color": "grass"}]}}}})";
 };
