@@ -8,6 +8,9 @@
 #include "engine/content/Content.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/zombies/Zombie.h"
+#include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/ScreenHelper.h"
+#include "game/meta/ui/overlays/ScreenOverlayMissionLoadout.h"
 #include "game/missions/MissionSceneManager.h"
 #include "support/GameTest.h"
 
@@ -20,8 +23,10 @@ protected:
         WriteContent("data/missions/Arena.json", kMission);
         WriteContent("scenes/Arena.json", fmt::format(R"({{"objects": [{} {}]}})", objects, kField));
         StartServices();
+        PlayerSession::SetPlayerCharacter(eCharacterType::SHERIFF_MALE);
         MissionController::OnMissionSelected(&Content::Load<Mission>("data/missions/Arena"));
         MissionController::StartMission();
+        ScreenHelper::EndScreenFlow(ScreenOverlayMissionLoadout::_pInstance());
         ASSERT_TRUE(StepUntil([] { return MissionSceneManager::_pIsInitialised(); }));
         ThePlayer().HolsterWeapon();
     }
