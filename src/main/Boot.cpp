@@ -5,6 +5,7 @@
 #include "app/startup/Facades.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/extensions/UiExtensions.h"
 #include "game/GameTypes.h"
 #include "game/meta/analytics/ProjectAnalyticFacade.h"
@@ -43,6 +44,7 @@ void ConnectLayers(Engine& engine) {
 }  // namespace
 
 void RegisterAllTypes() {
+    RegisterFoundationTypes();
     RegisterAppTypes();
     RegisterSoundTypes();
     RegisterScreenTypes();

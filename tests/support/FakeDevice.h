@@ -21,6 +21,7 @@ struct FakeDevice final : DeviceInfo {
 
     std::optional<std::string> TelephonyId() const override { return telephonyId; }
     std::string SecureId() const override { return secureId; }
+    std::optional<std::string> WifiAddress() const override { return wifiAddress; }
 
     DeviceFacts facts{.uniqueId = "test-device",
                       .model = "Test phone",
@@ -36,4 +37,5 @@ struct FakeDevice final : DeviceInfo {
     bool areNotificationsEnabled = true;
     std::optional<std::string> telephonyId;
     std::string secureId;
+    std::optional<std::string> wifiAddress;
 };

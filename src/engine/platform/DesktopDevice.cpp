@@ -73,3 +73,9 @@ void DesktopDevice::SetSleepTimeout(int seconds) {
     if (seconds == kNeverSleep) return SDL_DisableScreenSaver();
     SDL_EnableScreenSaver();
 }
+
+std::optional<std::string> DesktopDevice::WifiAddress() const {
+    std::ifstream file("/sys/class/net/wlan0/address");
+    std::string line;
+    return std::getline(file, line) ? std::optional(line) : std::nullopt;
+}

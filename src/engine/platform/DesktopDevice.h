@@ -17,6 +17,7 @@ public:
 
     std::optional<std::string> TelephonyId() const override { return std::nullopt; }
     std::string SecureId() const override { return _facts.uniqueId; }
+    std::optional<std::string> WifiAddress() const override;
 
 private:
     DeviceFacts _facts;

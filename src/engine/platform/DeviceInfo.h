@@ -46,4 +46,6 @@ public:
     virtual std::optional<std::string> TelephonyId() const = 0;
     /// The id that the system gives this app.
     virtual std::string SecureId() const = 0;
+    /// The Wi-Fi hardware address, as "aa:bb:cc:dd:ee:ff"; nothing when it cannot be read.
+    virtual std::optional<std::string> WifiAddress() const = 0;
 };

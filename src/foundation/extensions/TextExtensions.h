@@ -9,6 +9,10 @@
 
 namespace Extensions {
 
+/// "(1.00, 2.50)".
+std::string TextOf(const Vector2& value);
+std::string TextOf(const Vector3& value);
+
 /// The text form of a number, text, enumerator, engine object, anything with a `ToString`, or a pointer to one.
 template <class T>
 std::string TextOf(const T& value) {
