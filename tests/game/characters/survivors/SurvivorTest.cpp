@@ -80,6 +80,31 @@ TEST_F(SurvivorTest, FetchesAmmunitionUnlessThePlayerNeedsItMore) {
     EXPECT_TRUE(StepUntil([] { return !TheSurvivor()._pAmmoPickupTarget() && Gap() < 4.5f; }));
 }
 
+TEST_F(SurvivorTest, OnePlacedAgainTakesUpItsRecord) {
+    Begin(kWaiting);
+    const auto placeAgain = [this] {
+        DestroyNow(&TheSurvivor().Object());
+        Spawn(R"({"template": "templates/characters/Survivor", "position": [0.7, 0, 5.9]})");
+        TheSurvivor().Initialise(eCharacterType::UNDEFINED, eBehaviourType::SURVIVOR_WAIT_FOR_RESCUE, -1);
+        Step();
+    };
+    Rescue();
+    MovePlayerTo({0, 0, 30});
+    StepSeconds(8);
+    const eCharacterType look = TheSurvivor()._pCharacterType();
+    MissionController::UpdateMissionProgressSurvivorAmmo(TheSurvivor()._pId(), 3);
+
+    placeAgain();
+    EXPECT_EQ(TheSurvivor()._pCurrentBehaviourType(), eBehaviourType::SURVIVOR_MISSION_DEFAULT);
+    EXPECT_EQ(TheSurvivor()._pCharacterType(), look);
+    EXPECT_EQ(TheSurvivor()._pCurrentWeapon()->_pAmmo(), 3);
+    EXPECT_LT(Gap(), 5);
+
+    MissionController::UpdateMissionProgressSurvivorHealth(TheSurvivor()._pId(), 0);
+    placeAgain();
+    EXPECT_FALSE(Scenes::FindComponent<Survivor>());
+}
+
 TEST_F(SurvivorTest, TheDeadAreNeitherRescuedNorHealed) {
     Begin(kWaiting);
     const Ref<Survivor> survivor = &TheSurvivor();
