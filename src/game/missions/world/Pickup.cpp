@@ -45,6 +45,8 @@ void Pickup::OnCreate() {
 void Pickup::OnFirstFrame() {
     if (!_teamMissionOnly || !MissionController::GetSurvivorsOnMissionInfo().empty()) return;
     LeaveSceneList();
+    // The scene manager may not have gathered its list yet.
+    Object().SetActive(false);
     Destroy(&Object());
 }
 

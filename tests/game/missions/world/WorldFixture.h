@@ -52,9 +52,9 @@ protected:
     static void Give(const std::string& item) { MissionController::AddInventoryItem(&Item(item)); }
     static int Carried(const std::string& item) { return MissionController::GetInventoryItemAmount(Item(item)._pId()); }
 
-    /// Long enough afterwards for the triggers there to notice.
+    /// Unlike a teleport, this lets the triggers left behind notice as well.
     void JumpTo(float x, float z) {
-        ThePlayer().TeleportToPositionAndRotation({x, 0, z}, {}, true);
+        ThePlayer().Object().SetPosition({x, 0, z});
         StepSeconds(0.1f);
     }
 
