@@ -10,6 +10,8 @@
 #include "game/characters/survivors/Survivor.h"
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/ScreenHelper.h"
+#include "game/meta/ui/overlays/ScreenOverlayMissionLoadout.h"
 #include "game/missions/MissionSceneManager.h"
 #include "support/GameTest.h"
 #include "support/Touches.h"
@@ -82,6 +84,8 @@ private:
                 PlayerSession::AddSurvivorToHomebase(std::make_shared<CharacterInfo>(eCharacterType::HUNTER_MALE, i, 100));
             }
             MissionController::OnMissionSelected(&Content::Load<Mission>("data/missions/Field"));
+            StepSeconds(1);
+            ScreenHelper::EndScreenFlow(ScreenOverlayMissionLoadout::_pInstance());
             PlayerSession::OnStartMission(CharacterInfoList(PlayerSession::GetCharacterInfosForHomebase()));
         }
         MissionController::StartMission();
