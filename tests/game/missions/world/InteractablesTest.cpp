@@ -120,7 +120,8 @@ TEST_F(DoorTest, TheCloserWaitsForTheLivingTeamAndThePlayer) {
 
 TEST_F(DoorTest, ATeamThatFollowsThePlayerIsNotShutOut) {
     _teamSize = 2;
-    Place(R"({"template": "templates/props/FenceChain", "at": [[-20, 0, 6], [4, 0, 6]], "repeat": {"count": 5, "step": [4, 0, 0]}},
+    Place(
+        R"({"template": "templates/props/FenceChain", "at": [[-20, 0, 6], [4, 0, 6]], "repeat": {"count": 5, "step": [4, 0, 0]}},
              {"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
     Play([&] {
         WalkAhead(3.2f);
@@ -144,7 +145,8 @@ TEST_F(PickupTest, AnItemIsTakenOnceAndLeavesTheScenesList) {
 }
 
 TEST_F(PickupTest, SomeWaitForAPhaseAndSomeForATeam) {
-    Place(R"({"template": "templates/world/Meds", "position": [0, 0, 3], "components": {"Pickup": {"_spawnOnPhase": "TWO"}}},
+    Place(
+        R"({"template": "templates/world/Meds", "position": [0, 0, 3], "components": {"Pickup": {"_spawnOnPhase": "TWO"}}},
              {"template": "templates/world/Ammo", "position": [5, 0, 3], "components": {"AmmoPickup": {"_teamMissionOnly": true}}},)");
     Play([&] {
         EXPECT_FALSE(Scenes::FindComponent<AmmoPickup>());

@@ -24,7 +24,8 @@ protected:
 
     /// A part of a scene's list, with a comma after each entry.
     void Place(std::string_view objects) {
-        WriteContent("data/missions/MissionPool.json", R"({"type": "MissionPool", "_missions": ["data/missions/Field"]})");
+        WriteContent("data/missions/MissionPool.json",
+                     R"({"type": "MissionPool", "_missions": ["data/missions/Field"]})");
         WriteContent("data/missions/Field.json", kMission);
         WriteContent("scenes/Field.json", fmt::format(R"({{"objects": [{} {}]}})", objects, kRig));
     }
@@ -57,6 +58,7 @@ protected:
     /// Unlike a teleport, this lets the triggers left behind notice as well.
     void JumpTo(float x, float z) {
         ThePlayer().Object().SetPosition({x, 0, z});
+        ThePlayer().SetCameraTrackerPosition({x, 0, z});
         StepSeconds(0.1f);
     }
 
@@ -81,7 +83,8 @@ private:
         if (!MissionController::_pIsMissionActive()) {
             PlayerSession::SetPlayerCharacter(eCharacterType::SCOUT_FEMALE);
             for (int i = 0; i < _teamSize; ++i) {
-                PlayerSession::AddSurvivorToHomebase(std::make_shared<CharacterInfo>(eCharacterType::HUNTER_MALE, i, 100));
+                PlayerSession::AddSurvivorToHomebase(
+                    std::make_shared<CharacterInfo>(eCharacterType::HUNTER_MALE, i, 100));
             }
             MissionController::OnMissionSelected(&Content::Load<Mission>("data/missions/Field"));
             StepSeconds(1);

@@ -32,7 +32,9 @@ namespace {
 
 class WorldTest : public WorldFixture {
 protected:
-    static TimeOfDayData& Moment(const std::string& name) { return *Resources::Load<TimeOfDayData>("TimeOfDay/" + name); }
+    static TimeOfDayData& Moment(const std::string& name) {
+        return *Resources::Load<TimeOfDayData>("TimeOfDay/" + name);
+    }
 
     static bool IsLitAs(const std::string& name) {
         const Color fog = RenderSettings::Current().fogColor - Moment(name)._fogColour;
@@ -82,7 +84,8 @@ TEST_F(WorldTest, ACrateSlidesWhilePushedAndThenStandsStill) {
 }
 
 TEST_F(WorldTest, ATappedBarrelBurnsItsFuseAndHurtsTheZombiesInRange) {
-    Place(R"({"template": "templates/world/Barrel", "position": [7, 0, 5], "components": {"ExplosiveBarrel": {"_aoeRange": 4}}},)");
+    Place(
+        R"({"template": "templates/world/Barrel", "position": [7, 0, 5], "components": {"ExplosiveBarrel": {"_aoeRange": 4}}},)");
     Play([&] {
         ExplosiveBarrel& barrel = The<ExplosiveBarrel>();
         ThePlayer()._pCurrentWeapon()->SetAmmo(0);
@@ -216,7 +219,8 @@ TEST_F(WorldTest, TheViewKeepsItsHeadingAndShakesOnceAtATime) {
 }
 
 TEST_F(WorldTest, WhatIsOutOfViewIsSwitchedOffAndWhatHidesThePlayerOpens) {
-    Place(R"({"template": "templates/world/Culled", "position": [0, 0, 45], "components": {"CullingGroupMember": {"_objs": ["./Fire"]}},
+    Place(
+        R"({"template": "templates/world/Culled", "position": [0, 0, 45], "components": {"CullingGroupMember": {"_objs": ["./Fire"]}},
               "children": [{"name": "Fire"}, {"name": "Prop", "components": {"MeshRenderer": {"_mesh": "models/props/Crate"}}}]},
              {"template": "templates/props/WarehouseWall", "position": [0, 0, 41]},)");
     Play([&] {
