@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Image.h"
 #include "game/characters/weapons/WeaponBase.h"
+#include "game/meta/ui/slots/PositionMarker.h"
 #include "game/missions/world/AmmoPickup.h"
 #include "game/missions/world/CameraManager.h"
 #include "game/missions/world/Door.h"
@@ -132,12 +133,16 @@ TEST_F(DoorTest, ATeamThatFollowsThePlayerIsNotShutOut) {
 
 using PickupTest = WorldFixture;
 
-TEST_F(PickupTest, AnItemIsTakenOnceAndLeavesTheScenesList) {
-    Place(R"({"template": "templates/world/Wood", "at": [[0, 0, 3], [8, 0, 3]]},)");
+TEST_F(PickupTest, AnItemIsTakenOnceAndLosesItsMarker) {
+    Place(R"({"template": "templates/world/Wood", "at": [[0, 0, 25], [18, 0, 25]]},)");
     Play([&] {
-        JumpTo(0, 3);
-        JumpTo(0, 0);
-        JumpTo(0, 3);
+        EXPECT_EQ(Scenes::FindComponents<PositionMarker>().size(), 2u);
+        for (int visit = 0; visit < 2; ++visit) {
+            JumpTo(0, 25);
+            JumpTo(0, 0);
+        }
+        StepSeconds(1);
+        EXPECT_EQ(Scenes::FindComponents<PositionMarker>().size(), 1u);
         EXPECT_EQ(Carried("Wood"), 1);
         EXPECT_FALSE(The<Pickup>()._pIsActive());
         EXPECT_EQ(MissionSceneManager::_pInstance()->_pResourcePickups().size(), 1u);
