@@ -123,7 +123,7 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
 
     if (casts) casters.push_back({&placed.mesh, nullptr, false, 0, instance});
     if (!isSeen) return;
-    if (!pose.empty() && isOpaque) characters.push_back(placed.bounds.center);
+    if (!pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
     (isOpaque ? opaque : blended)
         .push_back({&placed.mesh, &placed.material, placed.localToWorld.Determinant() < 0,
                     Vector3::Distance(placed.bounds.center, _eye), instance});

@@ -63,7 +63,7 @@ public:
     std::vector<Item> blended;
     std::vector<const GpuMesh*> casterBatches;
     std::vector<BatchItem> batches;
-    /// Where the skinned meshes in view stand.
+    /// Where the skinned meshes in view stand, but for those that have sunk into the ground.
     std::vector<Vector3> characters;
     MatrixTexture matrices;
 

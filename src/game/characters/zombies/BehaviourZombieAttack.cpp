@@ -45,10 +45,16 @@ void BehaviourZombieAttack::Lunge(Vector3 point) {
 void BehaviourZombieAttack::OnUpdate() {
     _zombie->_pMoveSpeed(kAnimatedSpeed);
     if (const CharacterBase* target = _zombie->_pTargetCharacter()) {
-        _zombie->TurnTowards(target->_pPosition(), kTurnRate);
+        Face(*target, kTurnRate);
     } else {
         Finish();
     }
+}
+
+/// On the level: an attack ends on the target's very spot, where the least difference in height would tip it over.
+void BehaviourZombieAttack::Face(const CharacterBase& target, float rate) {
+    const Vector3 point = target._pPosition();
+    _zombie->TurnTowards({point.x, _zombie->_pPosition().y, point.z}, rate);
 }
 
 void BehaviourZombieAttack::OnFinish() {

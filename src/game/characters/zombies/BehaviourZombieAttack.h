@@ -24,6 +24,7 @@ public:
 protected:
     /// The attack's clip and its sound.
     void Strike();
+    void Face(const CharacterBase& target, float rate);
 
     const Ref<Zombie> _zombie;
 

@@ -42,8 +42,7 @@ Routine BehaviourZombieAttackTank::Charge() {
 }
 
 void BehaviourZombieAttackTank::OnUpdate() {
-    if (const CharacterBase* target = _zombie->_pTargetCharacter())
-        _zombie->TurnTowards(target->_pPosition(), kTurnRate);
+    if (const CharacterBase* target = _zombie->_pTargetCharacter()) Face(*target, kTurnRate);
 }
 
 /// A touch starts the attack anew, and the charge that it cuts short must not end the new one.

@@ -1,0 +1,286 @@
+#include "game/characters/zombies/Zombie.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/characters/GlobalDefines.h"
+#include "game/characters/projectiles/ExplosiveProjectile.h"
+#include "game/characters/zombies/ZombieArena.h"
+#include "game/characters/zombies/ZombiePreCannedAnims.h"
+#include "game/meta/session/PlayerSession.h"
+
+namespace {
+
+using enum ObjectPool::ePoolType;
+
+constexpr char kShutDoor[] = R"({"name": "Door", "position": [0, 1, 10], "components": {
+    "BoxCollider": {"_size": [32, 2, 1]}, "NavMeshObstacle": {}}},)";
+
+bool IsAttacking(const Zombie& zombie) { return zombie._pCurrentBehaviourType() == eBehaviourType::ZOMBIE_ATTACK; }
+bool IsInPool(const Zombie& zombie) { return !zombie.Object().IsActiveSelf(); }
+float HeadHeight(const Zombie& zombie) { return zombie.Object().FindDescendant("Head")->Position().y; }
+
+bool HasVoice(const Zombie& zombie) {
+    return std::ranges::any_of(Scenes::FindComponents<AudioSource>(), [&](const AudioSource* source) {
+        return source->IsPlaying() && source->IsLooping() &&
+               Vector3::Distance(source->Object().Position(), zombie._pPosition()) < 0.5f;
+    });
+}
+
+class ZombieTest : public ZombieArena {
+protected:
+    /// Pools lend their instances in turn, so this takes and returns others until the one wanted comes round.
+    static void RaiseAgain(ObjectPool::ePoolType kind, Zombie& zombie, Vector3 position) {
+        std::vector<Zombie*> others;
+        while (IsInPool(zombie)) others.push_back(&Raise(kind, position));
+        others.pop_back();
+        for (Zombie* other : others) other->ReturnToPool();
+    }
+};
+
+class ZombieKindTest : public ZombieTest, public testing::WithParamInterface<ObjectPool::ePoolType> {};
+
+TEST_P(ZombieKindTest, RisesChasesAndHurtsThePlayer) {
+    Enter();
+    Zombie& zombie = Raise(GetParam(), {3, 0, 14});
+    StepSeconds(0.25f);
+    EXPECT_TRUE(zombie._pIsSpawning());
+    EXPECT_NEAR(zombie._pPosition().y, -1.5f, 0.3f);
+
+    StepSeconds(1.5f);
+    EXPECT_NEAR(zombie._pPosition().y, 0, 0.15f);
+    EXPECT_LT(DistanceToPlayer(zombie), 13);
+    EXPECT_NEAR(zombie._pAnimator()->GetFloat(GlobalDefines::ANIM_MOVE_SPEED_f), zombie._pMaxMoveSpeed(), 0.1f);
+
+    ASSERT_TRUE(StepUntil([] { return ThePlayer()._pHealthNormalised() < 1; }));
+    EXPECT_EQ(ThePlayer()._pHealth(), ThePlayer()._pMaxHealth() - zombie._pDamage());
+    EXPECT_EQ(zombie._pIsDead(), GetParam() == ZOMBIE_STINKER);
+}
+
+TEST_P(ZombieKindTest, KilledInMidAttackFallsSinksAndWalksAgain) {
+    Enter();
+    Zombie& zombie = Raise(GetParam(), {0, 0, 6});
+    ASSERT_TRUE(StepUntil([&] { return IsAttacking(zombie); }));
+    Step(5);
+    Kill(zombie, &ThePlayer());
+    const float health = ThePlayer()._pHealth();
+
+    StepSeconds(4.5f);
+    if (GetParam() != ZOMBIE_STINKER) {
+        EXPECT_GT(HeadHeight(zombie), 0);
+        EXPECT_LT(HeadHeight(zombie), zombie._pHitTarget()->LocalPosition().y * 0.7f);
+    }
+    EXPECT_FALSE(HasVoice(zombie));
+    EXPECT_EQ(ThePlayer()._pHealth(), health);
+    StepSeconds(10);
+    EXPECT_LT(HeadHeight(zombie), 0);
+    EXPECT_FALSE(IsInPool(zombie));
+    StepSeconds(1);
+    ASSERT_TRUE(IsInPool(zombie));
+    EXPECT_TRUE(Zombie::_pAllZombies().empty());
+
+    RaiseAgain(GetParam(), zombie, {0, 0, 25});
+    StepSeconds(0.2f);
+    EXPECT_TRUE(HasVoice(zombie));
+    StepSeconds(3);
+    EXPECT_EQ(zombie._pHealthNormalised(), 1);
+    EXPECT_TRUE(zombie._pAnimator()->IsActiveAndEnabled());
+    EXPECT_GT(HeadHeight(zombie), 0.9f);
+    EXPECT_LT(DistanceToPlayer(zombie), 22);
+}
+
+TEST_P(ZombieKindTest, AHitPushesAllButTheTankBack) {
+    Enter();
+    Zombie& zombie = Raise(GetParam(), {0, 0, 25});
+    StepSeconds(1.5f);
+    const float before = DistanceToPlayer(zombie);
+    Hit(zombie, 1, &ThePlayer());
+    StepSeconds(0.25f);
+    EXPECT_EQ(DistanceToPlayer(zombie) > before, GetParam() != ZOMBIE_TANK);
+    StepSeconds(2);
+    EXPECT_LT(DistanceToPlayer(zombie), before - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ZombieKindTest, testing::Values(ZOMBIE_BASIC, ZOMBIE_FAST, ZOMBIE_TANK, ZOMBIE_STINKER),
+                         [](const auto& kind) { return std::string(EnumName(kind.param)); });
+
+TEST_F(ZombieTest, ALungeGoesOutAndBackWithTheAttackLayerBlendedIn) {
+    Enter();
+    Zombie& zombie = Raise(ZOMBIE_BASIC, {0, 0, 5});
+    ASSERT_TRUE(StepUntil([&] { return IsAttacking(zombie); }));
+    const Vector3 start = zombie._pPosition();
+    MovePlayerTo({0, 0, -10});
+
+    StepSeconds(0.5f);
+    EXPECT_LT(zombie._pPosition().Length(), 0.3f);
+    EXPECT_EQ(zombie._pAnimator()->LayerWeight(GlobalDefines::ANIM_LAYER_ZOMBIE_ATTACK), 1);
+    ASSERT_TRUE(StepUntil([&] { return !IsAttacking(zombie); }, 0.8f));
+    EXPECT_LT(Vector3::Distance(zombie._pPosition(), start), 0.3f);
+    EXPECT_EQ(ThePlayer()._pHealthNormalised(), 1);
+}
+
+TEST_F(ZombieTest, TheAttackClipHitsATargetThatIsInReachButNotTouched) {
+    Enter();
+    Zombie& zombie = Raise(ZOMBIE_BASIC, {0, 0, 5});
+    ASSERT_TRUE(StepUntil([&] { return IsAttacking(zombie); }));
+    MovePlayerTo({0, 0, -1.5f});
+    StepSeconds(1);
+    EXPECT_EQ(ThePlayer()._pHealth(), ThePlayer()._pMaxHealth() - zombie._pDamage());
+}
+
+TEST_F(ZombieTest, OthersTurnToTheNearestLivingCharacterButATankLocksOnToThePlayer) {
+    Enter(R"({"template": "templates/characters/Survivor", "position": [12, 0, 12]},)");
+    const Zombie& walker = Raise(ZOMBIE_BASIC, {10, 0, 28});
+    const Zombie& tank = Raise(ZOMBIE_TANK, {6, 0, 28});
+    StepSeconds(1);
+    const CharacterBase* survivor = walker._pTargetCharacter();
+    ASSERT_NE(survivor, &ThePlayer());
+    EXPECT_EQ(tank._pTargetCharacter(), survivor);
+
+    StepSeconds(2);
+    EXPECT_EQ(walker._pTargetCharacter(), survivor);
+    EXPECT_EQ(tank._pTargetCharacter(), &ThePlayer());
+}
+
+TEST_F(ZombieTest, AFastZombieDodgesAtMostOnceASecond) {
+    Enter();
+    Zombie& zombie = Raise(ZOMBIE_FAST, {0, 0, 25});
+    StepSeconds(1);
+    zombie._pIsTargeted(true);
+    StepSeconds(0.2f);
+    EXPECT_GT(zombie._pPosition().y, 0.6f);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(std::abs(zombie._pPosition().x), 2, 0.2f);
+
+    zombie._pIsTargeted(true);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(zombie.IsAgentOnNavMesh());
+    EXPECT_TRUE(StepUntil([&] { return zombie._pPosition().y > 0.6f; }, 0.5f));
+}
+
+TEST_F(ZombieTest, AFastZombieShotAtAsItLungesStillEndsItsAttack) {
+    Enter();
+    Zombie& zombie = Raise(ZOMBIE_FAST, {0, 0, 8});
+    const NavMeshAgent& agent = *zombie._pAgent();
+    ASSERT_TRUE(StepUntil(
+        [&] { return DistanceToPlayer(zombie) < 4 && agent.RemainingDistance() <= agent.StoppingDistance() + 0.5f; }));
+    zombie._pIsTargeted(true);
+    Step();
+    ASSERT_TRUE(IsAttacking(zombie));
+    MovePlayerTo({0, 0, -10});
+    EXPECT_TRUE(StepUntil([&] { return !IsAttacking(zombie); }, 2));
+}
+
+TEST_F(ZombieTest, ATankScreamsAndThenChargesToWhereThePlayerStood) {
+    Enter();
+    Zombie& tank = Raise(ZOMBIE_TANK, {0, 0, 7});
+    StepSeconds(2.4f);
+    EXPECT_NEAR(tank._pPosition().z, 7, 0.1f);
+
+    ASSERT_TRUE(StepUntil([&] { return IsAttacking(tank); }, 0.3f));
+    MovePlayerTo({10, 0, 0});
+    StepSeconds(1);
+    EXPECT_LT(tank._pPosition().Length(), 0.3f);
+    EXPECT_TRUE(StepUntil([&] { return !IsAttacking(tank); }, 1));
+    EXPECT_EQ(ThePlayer()._pHealthNormalised(), 1);
+}
+
+TEST_F(ZombieTest, ATankThatReachesThePlayerStaysUpright) {
+    Enter();
+    const Zombie& tank = Raise(ZOMBIE_TANK, {0, 0, 7});
+    EXPECT_FALSE(StepUntil([&] { return tank.Object().Up().y < 0.99f; }, 6));
+    EXPECT_LT(DistanceToPlayer(tank), 1);
+}
+
+TEST_F(ZombieTest, XpGoesToTheKillerOrToAnAssistOfTheSameLife) {
+    Enter();
+    const auto xpOf = [](auto&& deed) {
+        const int before = PlayerSession::GetPlayerXp();
+        deed();
+        return PlayerSession::GetPlayerXp() - before;
+    };
+    Zombie& zombie = Raise(ZOMBIE_BASIC, {0, 0, 20});
+    const auto liveAgain = [&] {
+        zombie.ReturnToPool();
+        StepSeconds(0.5f);
+        RaiseAgain(ZOMBIE_BASIC, zombie, {0, 0, 20});
+    };
+
+    const int killXp = xpOf([&] { Kill(zombie, &ThePlayer()); });
+    EXPECT_EQ(xpOf([&] { Hit(zombie, 10, &ThePlayer()); }), 0);
+    liveAgain();
+    EXPECT_EQ(xpOf([&] { Kill(zombie); }), 0);
+    liveAgain();
+    Hit(zombie, 1, &ThePlayer());
+    const int assistXp = xpOf([&] { Kill(zombie); });
+    EXPECT_GT(assistXp, 0);
+    EXPECT_GT(killXp, assistXp);
+}
+
+TEST_F(ZombieTest, ABlastThrowsACorpseHigherAndSetsItAlight) {
+    Enter();
+    Zombie& shot = Raise(ZOMBIE_BASIC, {-4, 0, 20});
+    Zombie& blasted = Raise(ZOMBIE_BASIC, {4, 0, 20});
+    StepSeconds(1.5f);
+    Kill(shot);
+    blasted.TakeDamage(1000, {}, eDamageCause::EXPLOSIVE, nullptr);
+    StepSeconds(0.6f);
+    EXPECT_GT(HeadHeight(blasted), HeadHeight(shot) + 1);
+    EXPECT_TRUE(blasted.Object().FindDescendant("Fire")->IsActiveSelf());
+    EXPECT_FALSE(shot.Object().FindDescendant("Fire")->IsActiveSelf());
+}
+
+TEST_F(ZombieTest, OneLeftFarBehindLeavesUnlessThereIsNoWayToIt) {
+    Enter(kShutDoor);
+    Zombie& follower = Raise(ZOMBIE_BASIC, {0, 0, 5});
+    Zombie& shutOut = Raise(ZOMBIE_BASIC, {0, 0, 12});
+    StepSeconds(1);
+    MovePlayerTo({0, 0, -55});
+    Step(2);
+    EXPECT_TRUE(IsInPool(follower));
+    StepSeconds(25);
+    EXPECT_FALSE(IsInPool(shutOut));
+}
+
+TEST_F(ZombieTest, AStinkerAtAShutDoorDoesNotBurstAtSomeoneFarBeyondIt) {
+    Enter(kShutDoor);
+    Zombie& stinker = Raise(ZOMBIE_STINKER, {0, 0, 15});
+    StepSeconds(6);
+    EXPECT_LT(stinker._pPosition().z, 13);
+    EXPECT_FALSE(stinker._pIsDead());
+}
+
+TEST_F(ZombieTest, ACameraHitShowsUntilItsClipEnds) {
+    Enter();
+    ZombiePreCannedAnims& holder = *ZombiePreCannedAnims::_pInstance();
+    const auto isShowing = [&] { return holder.Object().GetComponentInChildren<Animation>() != nullptr; };
+    EXPECT_FALSE(isShowing());
+    holder.PlayZombieHitCameraAnimation();
+    StepSeconds(0.6f);
+    Shoot("camera-hit");
+    EXPECT_TRUE(isShowing());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(isShowing());
+
+    Make<ZombiePreCannedAnims>().PlayZombieHitCameraAnimation();
+}
+
+TEST_F(ZombieTest, AGrenadeFliesUntilItIsDetonatedAndIsGoneTwoSecondsLater) {
+    Enter();
+    const Ref<SceneObject> grenade =
+        &Spawn(R"({"template": "templates/weapons/Grenade", "position": [2, 1, 0], "active": false})");
+    auto& projectile = *grenade->GetComponent<ExplosiveProjectile>();
+    projectile.Configure(&ThePlayer(), {0, 4, 6});
+    grenade->SetActive(true);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(grenade->Position().z, 3, 0.3f);
+
+    projectile.Detonate();
+    StepSeconds(1.9f);
+    EXPECT_NEAR(grenade->Position().z, 3, 0.3f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(grenade);
+}
+
+}  // namespace
