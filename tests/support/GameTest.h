@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "main/Boot.h"
 #include "support/EngineTest.h"
+#include "support/FakeDevice.h"
 
 /// The whole game, wired as `tolven` wires it. For the test programs that link every layer.
 class GameTest : public EngineTest {
@@ -39,6 +40,8 @@ protected:
 
     void ProvideDevices(Engine& engine) override {
         if (!std::getenv("TOLVEN_SHOTS")) return;
+        // A phone would take its size from the display.
+        Engine::Get<FakeDevice>().facts.kind = "Desktop";
         WindowOptions options;
         if (const char* size = std::getenv("TOLVEN_SHOT_SIZE"))
             std::sscanf(size, "%dx%d", &options.width, &options.height);

@@ -1,0 +1,183 @@
+#include "engine/core/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/Player.h"
+#include "game/meta/data/InventoryItemData.h"
+#include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/ScreenFixture.h"
+#include "game/meta/ui/layers/ScreenLayerJoystick.h"
+#include "game/meta/ui/layers/ScreenLayerPositionMarkers.h"
+#include "game/meta/ui/layers/ScreenLayerTimeOfDay.h"
+#include "game/meta/ui/screens/ScreenHomeBase.h"
+#include "game/meta/ui/screens/ScreenMission.h"
+#include "game/meta/ui/slots/Joystick.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionSceneManager.h"
+
+using testing::ElementsAre;
+
+class HudTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        GoHome(3);
+        StartMission(3);
+    }
+
+    void ReturnAndStartAgain() {
+        ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "ScreenHomeBase"; }));
+        StartMission();
+    }
+
+    static std::vector<std::string> Items() { return Texts(Part("ScreenLayerMissionInventory", "Items")); }
+    static std::vector<std::string> Tasks() { return Texts(Part("ScreenLayerMissionTasks", "Steps")); }
+};
+
+TEST_F(HudTest, ThumbsAndKeysWorkTheSticks) {
+    const Joystick& move = *ScreenLayerJoystick::_pInstance()->_pJoystickLeft();
+    const Joystick& aim = *ScreenLayerJoystick::_pInstance()->_pJoystickRight();
+    const Vector2 screen = Display::Size();
+
+    _hands->Down({screen.x * 0.3f, screen.y * 0.4f}, 0);
+    _hands->Down({screen.x * 0.8f, screen.y * 0.2f}, 1);
+    EXPECT_LT(move.GetInputVector().Length() + aim.GetInputVector().Length(), 0.02f);
+    _hands->MoveBy({0, 200}, 0);
+    _hands->MoveBy({-200, 0}, 1);
+    EXPECT_NEAR(move.GetInputVector().y, 1, 0.02f);
+    EXPECT_NEAR(aim.GetInputVector().x, -1, 0.02f);
+    _hands->Up(0);
+    _hands->Up(1);
+
+    _hands->KeyDown(Key::D);
+    _hands->KeyDown(Key::Down);
+    StepSeconds(0.4f);
+    EXPECT_NEAR(move.GetInputVector().x, 1, 0.05f);
+    EXPECT_NEAR(aim.GetInputVector().y, -1, 0.05f);
+}
+
+TEST_F(HudTest, ADeathDuringDialogueDoesNotKeepTheSticksAway) {
+    ScreenMission::_pInstance()->OnDialogueStart();
+    EXPECT_FALSE(Screen("ScreenLayerJoystick")._pIsShowing());
+    MissionController::OnMissionFail();
+    StepSeconds(0.4f);
+    Shoot("Dead");
+    Press("ScreenDead", "Continue");
+    ReturnAndStartAgain();
+
+    EXPECT_TRUE(Screen("ScreenLayerJoystick")._pIsShowing());
+    EXPECT_TRUE(Screen("ScreenLayerPositionMarkers")._pIsShowing());
+}
+
+TEST_F(HudTest, UsingOneOfSeveralUnitsLowersTheAmountAndTheLastTakesTheSlot) {
+    InventoryItemData* card = Item("Keycard");
+    for (int unit = 0; unit < 3; ++unit) MissionController::AddInventoryItem(card);
+    MissionController::RemoveInventoryItem(card->_pId());
+    EXPECT_THAT(Items(), ElementsAre("KEYCARD", "x2"));
+    MissionController::RemoveInventoryItem(card->_pId());
+    EXPECT_THAT(Items(), ElementsAre("KEYCARD"));
+    MissionController::RemoveInventoryItem(card->_pId());
+    EXPECT_THAT(Items(), ElementsAre());
+
+    MissionController::AddInventoryItem(card);
+    EXPECT_THAT(Items(), ElementsAre("KEYCARD"));
+    MissionController::QuitMission();
+    ReturnAndStartAgain();
+    EXPECT_THAT(Items(), ElementsAre());
+}
+
+TEST_F(HudTest, TheTaskListShowsProgressAndStartsAfreshWithEachMission) {
+    const std::vector<std::string> fresh{"FIND WOOD", "0/3", "RESCUE THE WORKERS", "0/2", "SEARCH THE WAREHOUSE",
+                                         "GET HOME"};
+    EXPECT_EQ(Tasks(), fresh);
+    MissionController::AddInventoryItem(Item("Wood"));
+    EXPECT_EQ(Tasks()[1], "1/3");
+    MissionController::AddInventoryItem(Item("Wood"));
+    MissionController::AddInventoryItem(Item("Wood"));
+    EXPECT_EQ(Tasks()[1], "RESCUE THE WORKERS");
+
+    MissionController::QuitMission();
+    ReturnAndStartAgain();
+    EXPECT_EQ(Tasks(), fresh);
+}
+
+TEST_F(HudTest, TheGaugesFollowThePlayerAndTheTeam) {
+    const auto fill = [](const SceneObject& bar) { return bar.GetComponent<Image>()->FillAmount(); };
+    const SceneObject& gain = Part("ScreenLayerXpBar", "Gain");
+    const SceneObject& team = Part("ScreenLayerMissionTeam", "Team");
+    EXPECT_FALSE(gain.IsActiveSelf());
+
+    Player& player = *MissionSceneManager::_pInstance()->_pPlayer();
+    player.TakeDamage(player._pMaxHealth() / 4, {}, eDamageCause::ZOMBIE_ATTACK, nullptr);
+    PlayerSession::UpdatePlayerAmmo(13);
+    PlayerSession::AddPlayerAmmoClip(3 - PlayerSession::GetNumPlayerAmmoClips());
+    PlayerSession::AddPlayerXp(40);
+    EXPECT_TRUE(gain.IsActiveSelf());
+    MissionController::UpdateMissionProgressSurvivorHealth(0, 5);
+    MissionController::UpdateMissionProgressSurvivorHealth(1, 0);
+    for (const char* item : {"Wood", "Wood", "Wood", "Metal", "Grinder"})
+        MissionController::AddInventoryItem(Item(item));
+    StepSeconds(1);
+    Shoot("Mission");
+
+    EXPECT_FLOAT_EQ(fill(Part("ScreenLayerHealthBar", "Fill")), 0.75f);
+    EXPECT_TRUE(Part("ScreenLayerAmmo", "Round13/Full").IsActiveInHierarchy());
+    EXPECT_FALSE(Part("ScreenLayerAmmo", "Round14/Full").IsActiveInHierarchy());
+    EXPECT_THAT(Texts(Part("ScreenLayerAmmo", "Clips")), ElementsAre("x3<size=50%>/12</size>"));
+    EXPECT_THAT(Texts(Part("ScreenLayerXpBar", "Amount")), ElementsAre("40/100"));
+    EXPECT_FALSE(gain.IsActiveSelf());
+    ASSERT_EQ(team.ChildCount(), 2);
+    EXPECT_FLOAT_EQ(fill(*team.Child(0).FindDescendant("Health")), 0.1f);
+}
+
+TEST_F(HudTest, TheClockCountsTwelveHoursAndAnEarlierGlideDoesNotOutliveAReset) {
+    ScreenLayerTimeOfDay& clock = *ScreenLayerTimeOfDay::_pInstance();
+    for (const auto& [hour, minute, text] : {std::tuple{0, 30, "0:30AM"}, {13, 5, "1:05PM"}, {12, 0, "12:00PM"}}) {
+        clock.SetTime(hour, minute, true);
+        EXPECT_THAT(Texts(clock.Object()), ElementsAre(text));
+    }
+
+    const RectTransform& sun = *Part("ScreenLayerTimeOfDay", "Sun").GetComponent<RectTransform>();
+    const float atNoon = sun.AnchoredPosition().y;
+    clock.SetTime(22, 0, false);
+    StepSeconds(1);
+    EXPECT_LT(sun.AnchoredPosition().y, atNoon - 1);
+    clock.SetTime(12, 0, true);
+    StepSeconds(1);
+    EXPECT_NEAR(sun.AnchoredPosition().y, atNoon, 0.01f);
+}
+
+TEST_F(HudTest, AMarkerPointsFromTheEdgeAtATargetOutOfViewAndGoesWithIt) {
+    const SceneObject& markers = Part("ScreenLayerPositionMarkers", "Markers");
+    SceneObject& target = SceneObject::Create("Target");
+    ScreenLayerPositionMarkers::_pInstance()->AddMarker(&target);
+    ScreenLayerPositionMarkers::_pInstance()->AddMarker(&target);
+    ASSERT_EQ(markers.ChildCount(), 1);
+    const SceneObject& marker = markers.Child(0);
+    Step();
+    EXPECT_FALSE(marker.IsActiveSelf());
+
+    const Rect track = markers.GetComponent<RectTransform>()->ScreenRect();
+    const struct {
+        Vector3 fromCamera;
+        Vector2 edge;
+        Vector3 pointing;
+    } cases[] = {
+        {{50, 0, 10}, {1, 0.5f}, Vector3::Right()},
+        {{-5, 0, -10}, {0, 0.5f}, -Vector3::Right()},
+        {{0, -50, 10}, {0.5f, 0}, -Vector3::Up()},
+    };
+    for (const auto& [fromCamera, edge, pointing] : cases) {
+        target.SetPosition(Camera::Main()->Object().TransformPoint(fromCamera));
+        Step();
+        Shoot("Marker");
+        EXPECT_TRUE(marker.IsActiveSelf());
+        EXPECT_NEAR(Touches::CentreOf(marker).x, track.x + edge.x * track.width, 1);
+        EXPECT_NEAR(Touches::CentreOf(marker).y, track.y + edge.y * track.height, 1);
+        EXPECT_GT(Vector3::Dot(marker.FindChild("Pointer")->Up(), pointing), 0.99f);
+    }
+
+    DestroyNow(&target);
+    Step();
+    EXPECT_EQ(markers.ChildCount(), 0);
+}
