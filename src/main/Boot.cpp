@@ -17,6 +17,8 @@
 #include "savedata/ITrackedUser.h"
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/analytics/UserTrackingFacade.h"
+#include "services/net/NetServices.h"
+#include "services/social/SocialTypes.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ Camera* UiCamera() {
 void ConnectLayers(Engine& engine) {
     engine.Provide<IFirstScreenHold>(std::make_shared<FirstScreenHold>());
     engine.Provide<ITrackedUser>(std::make_shared<TrackedUser>());
+    ProvideNetServices(engine);
     Extensions::SetUICameraSource(UiCamera);
 }
 
@@ -49,6 +52,8 @@ void RegisterAllTypes() {
     RegisterSoundTypes();
     RegisterScreenTypes();
     RegisterControlTypes();
+    RegisterNetTypes();
+    RegisterSocialTypes();
     RegisterAnalyticsTypes();
     RegisterGameTypes();
 }

@@ -43,6 +43,12 @@ void AnalyticsJournal::SetCustomUserDataAttribute(const std::string& key, const 
     Record({{"call", "attribute"}, {"key", key}}, value);
 }
 
+void AnalyticsJournal::NewAppEvent(const std::string& name, const AnalyticsValue& value, const AnalyticsData& parameters) {
+    Json call{{"call", "appEvent"}, {"name", name}};
+    for (const auto& [key, parameter] : parameters) call["parameters"][key] = std::visit(JsonForm{}, parameter);
+    Record(std::move(call), value);
+}
+
 void AnalyticsJournal::Record(Json call, const AnalyticsValue& value) {
     if (!_sInstance) return;
     if (!AnalyticsValues::IsNull(value)) call["value"] = std::visit(JsonForm{}, value);

@@ -23,6 +23,8 @@ public:
     static void NewProgressionEvent(int status, const std::string& environment, const std::string& stage,
                                     const AnalyticsValue& value = {});
     static void SetCustomUserDataAttribute(const std::string& key, const AnalyticsValue& value);
+    /// What would go to the social network.
+    static void NewAppEvent(const std::string& name, const AnalyticsValue& value, const AnalyticsData& parameters);
 
 private:
     static void Record(Json call, const AnalyticsValue& value);

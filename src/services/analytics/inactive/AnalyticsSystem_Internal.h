@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "services/analytics/inactive/InactiveAnalyticsSystem.h"
+#include "services/net/FormDataEntry.h"
+
+namespace KorviEngine::Analytics {
+
+/// Posts each event as a scrambled form to the endpoint of the online settings, and does not watch the outcome. With no
+/// endpoint it processes nothing.
+class AnalyticsSystem_Internal : public InactiveAnalyticsSystem {
+public:
+    static constexpr char DOWNLOAD_QUEUE_GROUP_ID[] = "AnalyticsSystem_Internal";
+
+    AnalyticsSystem_Internal() : InactiveAnalyticsSystem("Internal", EGlobalDataHandling::NONE) {}
+
+    static const std::string& ENDPOINT();
+
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
+    bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override;
+
+private:
+    static std::vector<FormDataEntry> BuildFormData(const std::string& eventId, const AnalyticsData& eventData);
+};
+
+}  // namespace KorviEngine::Analytics

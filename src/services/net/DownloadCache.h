@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/DateTime.h"
+#include "engine/net/HttpRequest.h"
+
+/// The names, the header file and the freshness of a download's local copy.
+namespace DownloadCache {
+
+/// The name holds neither "." nor "/", so it cannot lead out of its folder. Similar addresses may share one.
+std::string GenerateFileNameFromURL(std::string_view url);
+std::string makeLocalHeaderFilePath(std::string_view downloadPath);
+
+/// Nothing is escaped: a value with a quote or a brace does not read back as it was written.
+std::string FormatHeaders(const HttpHeaders& headers);
+std::string StripHeaderText(std::string_view text);
+/// Adds the pairs of a stripped text whose names are new.
+void MergeHeaders(std::string_view stripped, HttpHeaders& headers);
+
+/// In local time. Without a date it is now, and with one that cannot be read the earliest there is.
+DateTime DateOf(const HttpHeaders& headers);
+/// Nothing when the headers say nothing of caching; below zero when the copy is stale at once.
+std::optional<TimeSpan> LifetimeOf(const HttpHeaders& headers);
+
+}  // namespace DownloadCache

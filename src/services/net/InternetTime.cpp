@@ -1,0 +1,125 @@
+#include "services/net/InternetTime.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/SceneObject.h"
+#include "services/net/OnlineSettings.h"
+
+namespace KorviEngine {
+namespace {
+
+/// Stops at the calendar's ends, whatever a server has claimed.
+DateTime Shifted(DateTime moment, TimeSpan shift) {
+    return {std::clamp(moment.ticks + shift.ticks, DateTime::Min().ticks, DateTime::Max().ticks)};
+}
+
+}  // namespace
+
+void InternetTime::Describe(TypeBuilder<InternetTime>& type) {
+    type.Field("_initType", &InternetTime::_initType)
+        .Field("_useDeviceTime", &InternetTime::_useDeviceTime)
+        .Field("_serverTimeSyncPeriodSecs", &InternetTime::_serverTimeSyncPeriodSecs)
+        .Field("_initWaitTimeout", &InternetTime::_initWaitTimeout);
+}
+
+InternetTime* InternetTime::_pEnsureInstance() {
+    if (!_instance && !Engine::Current().IsQuitting()) SceneObject::Create("InternetTime (on-demand)").AddComponent<InternetTime>();
+    return _instance;
+}
+
+bool InternetTime::_pHasInternetTime() { return _pEnsureInstance() && (_instance->_serverLead || _instance->_useDeviceTime); }
+
+DateTime InternetTime::ToLocal(DateTime utc) { return utc == DateTime::Min() ? utc : Shifted(utc, Time::UtcOffset()); }
+
+DateTime InternetTime::Now(bool fallback) {
+    if (_pEnsureInstance()) return _instance->GetNowUtc(fallback);
+    Log::Warning("{}No InternetTime instance", LOG_TAG);
+    return fallback ? _pDeviceNowUtc() : DateTime::Min();
+}
+
+DateTime InternetTime::GetNowUtc(bool fallback) const {
+    if (_serverLead && !_useDeviceTime) return Shifted(_pDeviceNowUtc(), *_serverLead);
+    if (_useDeviceTime || fallback) return _pDeviceNowUtc();
+    Log::Error("{}GetNowUtc: No valid time data", LOG_TAG);
+    return DateTime::Min();
+}
+
+void InternetTime::OnCreate() {
+    if (_instance) {
+        Log::Warning("{}Replacing existing singleton", LOG_TAG);
+        Destroy(&_instance->Object());
+    }
+    _instance = this;
+    Object().KeepAcrossLoads();
+    if (_initType == EInitializeType::AWAKE) Init();
+}
+
+void InternetTime::OnFirstFrame() {
+    if (_instance == this && _initType == EInitializeType::START) Init();
+}
+
+void InternetTime::OnFrame() {
+    if (_instance == this && _isInitialised) UpdateServerTimeSync(Time::UnscaledDelta());
+}
+
+void InternetTime::OnPause(bool isPaused) {
+    if (_instance == this && _isInitialised && !isPaused) RequestServerTimeSync();
+}
+
+void InternetTime::UpdateServerTimeSync(float dt) {
+    if (_serverTimeSyncTimer > 0) {
+        _serverTimeSyncTimer = std::max(_serverTimeSyncTimer - dt, 0.0f);
+        if (_serverTimeSyncTimer == 0) RequestServerTimeSync();
+    }
+    if (std::exchange(_wantServerTimeSync, false)) GetInternetTime();
+}
+
+void InternetTime::Init(Action onComplete) {
+    GetInternetTime([this, onComplete = std::move(onComplete)] {
+        _isInitialised = true;
+        if (onComplete) onComplete();
+    });
+}
+
+Routine InternetTime::Synchronise(Action onComplete) {
+    if (const std::string& server = OnlineSettings::Current().timeServer; !server.empty()) {
+        const DateTime requestTime = _pDeviceNowUtc();
+        HttpRequest request(server);
+        request.Send();
+        while (!request.IsDone()) co_await NextFrame();
+        TakeResponse(request, requestTime);
+        ScheduleServerTimeSync();
+    }
+    if (onComplete) onComplete();
+}
+
+void InternetTime::TakeResponse(const HttpRequest& response, DateTime requestTime) {
+    const std::string* header = response.ResponseHeaders().Find("DATE");
+    const auto serverTime = header ? DateTime::ParseExact(*header, DateTime::kHttpPattern) : std::nullopt;
+    if (!response.Error().empty() || !serverTime) {
+        return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG, response.Error().empty() ? "No readable date header" : response.Error());
+    }
+    // The server is taken to have answered halfway through the round trip.
+    _serverLead = *serverTime - (requestTime + TimeSpan{(_pDeviceNowUtc() - requestTime).ticks / 2});
+}
+
+void InternetTime::OnStartInitialising() {
+    _pInitialisationState(InitialisationState::INITIALISING);
+    _initStartTime = Time::RealNow();
+    const auto finish = [this] { _pInitialisationState(InitialisationState::FINISHED); };
+    _initType == EInitializeType::INIT_FACADE ? Init(finish) : finish();
+}
+
+InitialisationState InternetTime::OnUpdateInitialising() {
+    const bool isWaiting = _pInitialisationState() == InitialisationState::INITIALISING;
+    if (isWaiting && _initWaitTimeout > 0 && Time::RealNow() - _initStartTime > _initWaitTimeout) {
+        Log::Warning("{}Initialization timed out after {:g} seconds", LOG_TAG, _initWaitTimeout);
+        _pInitialisationState(InitialisationState::FINISHED);
+    }
+    return _pInitialisationState();
+}
+
+}  // namespace KorviEngine

@@ -1,0 +1,234 @@
+#include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "app/AppFrame.h"
+#include "app/lifecycle/NetworkTime.h"
+#include "app/scenes/SceneLoader.h"
+#include "engine/content/Content.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/misc/FileHelper.h"
+#include "services/analytics/inactive/AnalyticsSystem_Internal.h"
+#include "services/net/DownloadCache.h"
+#include "services/net/DownloadRequest.h"
+#include "services/net/FormDataEncryption.h"
+#include "services/net/GlobalDownloadQueue.h"
+#include "services/net/InternetTime.h"
+#include "services/net/NetServices.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using KorviEngine::InternetTime;
+using Request = std::shared_ptr<DownloadRequest>;
+using Response = httplib::Response;
+using testing::ElementsAre;
+
+constexpr char kBundle[] = R"({"bundle": 1, "name": "Extra", "scene": {"objects": [{"name": "Bundled"}]}})";
+
+/// Against a real server on the loopback address. The engine's clock stands still while a test waits for it.
+class DownloadTest : public EngineTest {
+protected:
+    void Boot() override {
+        const auto answer = [this](const httplib::Request& request, Response& response) {
+            const std::scoped_lock lock(_mutex);
+            _requests.push_back(request);
+            response.status = 200;
+            response.body = "hello";
+            if (_answer) _answer(response);
+        };
+        _server.Get("/stall", [this](const auto&, Response&) { _ended.wait(); }).Get(".*", answer).Post(".*", answer);
+        _root = fmt::format("http://127.0.0.1:{}/", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+        setenv("no_proxy", "*", 1);
+        WriteContent("settings/Online.json", fmt::format(R"({{"timeServer": "{0}time", "analyticsEndpoint": "{0}post"}})", _root));
+        RegisterAppTypes();
+        RegisterNetTypes();
+        _clock->SetStep(0);
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        _end.set_value();
+        _server.stop();
+        _thread.join();
+    }
+
+    void Answer(std::function<void(Response&)> answer) {
+        const std::scoped_lock lock(_mutex);
+        _answer = std::move(answer);
+    }
+
+    std::vector<httplib::Request> Received() {
+        const std::scoped_lock lock(_mutex);
+        return _requests;
+    }
+
+    void Await(const std::function<bool()>& condition) {
+        ASSERT_TRUE(StepUntil([&] { return usleep(200), condition(); }, 2000));
+    }
+
+    template <class Kind = DownloadRequest>
+    Request RequestFor(const std::string& path) {
+        const auto request = std::make_shared<Kind>();
+        request->requestUrl(_root + path);
+        return request;
+    }
+
+    Request Fetch(Request request) {
+        const auto ends = std::make_shared<int>(0);
+        request->_pOnResult([ends] { ++*ends; });
+        request->Send();
+        Await([&] { return *ends > 0; });
+        Step(3);
+        EXPECT_EQ(*ends, 1);
+        return request;
+    }
+
+    std::string _root;
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::vector<httplib::Request> _requests;
+    std::function<void(Response&)> _answer;
+    std::promise<void> _end;
+    std::shared_future<void> _ended = _end.get_future();
+};
+
+TEST_F(DownloadTest, ACopyServesUntilItExpires) {
+    const std::string date = Time::UtcDate().ToString(DateTime::kHttpPattern);
+    Answer([date](Response& response) { response.headers = {{"Date", date}, {"Cache-Control", "no-cache, max-age=60"}}; });
+    const Request first = Fetch(RequestFor("data/list.json?v=2"));
+    EXPECT_EQ(first->_pResponseString(), "hello");
+    EXPECT_THAT(first->fileName, testing::EndsWith("_data_list_json_v_2"));
+    EXPECT_THAT(Content::ReadFile(first->localFilePath + "_headerInfo.txt"), testing::HasSubstr("\r\n\t\"DATE\":\"" + date + '"'));
+
+    _clock->Skip(59);
+    const Request second = Fetch(RequestFor("data/list.json?v=2"));
+    EXPECT_EQ(second->_pDownloadLocation(), DownloadLocation::LOCAL_PERSISTANT);
+    EXPECT_EQ(second->_pResponseString(), "hello");
+    EXPECT_EQ(Received().size(), 1u);
+
+    _clock->Skip(2);
+    second->ClearDownload();
+    EXPECT_EQ(Fetch(second)->_pDownloadLocation(), DownloadLocation::REMOTE);
+    EXPECT_EQ(Received().size(), 2u);
+}
+
+TEST_F(DownloadTest, APackagedCopyServesUnlessItIsStale) {
+    const Request request = RequestFor("news");
+    WriteContent(request->fileName, "packaged");
+    EXPECT_EQ(Fetch(request)->_pResponseString(), "packaged");
+    WriteContent(request->fileName + "_headerInfo.txt", DownloadCache::FormatHeaders({{"CACHE-CONTROL", "public"}}));
+    EXPECT_EQ(Fetch(RequestFor("news"))->_pResponseString(), "hello");
+    EXPECT_EQ(Fetch(RequestFor<DownloadRequest_LocalOnly>("other"))->_pCurrentStatus(), DownloadStatus::FAILED);
+}
+
+TEST_F(DownloadTest, WhatIsRefusedIsRetriedAndNeverCached) {
+    const std::vector<uint8_t> png = Bitmap::Blank(8, 8).EncodePng();
+    const std::function<void(Response&)> answers[] = {
+        [](Response& response) { response.status = 500; },
+        [](Response& response) { response.status = 206; },
+        [&](Response& response) { response.body.assign(png.begin(), png.end()); },
+        [](Response& response) { response.set_redirect("file:///etc/passwd"); },
+    };
+    for (size_t tries = 0; const auto& answer : answers) {
+        Answer(answer);
+        const Request request = RequestFor("picture");
+        request->doFail8x8Textures = true;
+        if (&answer == &answers[2]) request->SetAssetType(EDownloadAssetType::TEXTURE);
+        EXPECT_EQ(Fetch(request)->_pCurrentStatus(), DownloadStatus::FAILED);
+        EXPECT_EQ(Received().size(), tries += 4);
+        EXPECT_FALSE(request->hasLocalFile());
+    }
+    Answer([failures = 2](Response& response) mutable { response.status = failures-- > 0 ? 503 : 200; });
+    EXPECT_EQ(Fetch(RequestFor("picture"))->_pCurrentStatus(), DownloadStatus::SUCCEEDED);
+}
+
+TEST_F(DownloadTest, AStallAnUnusableBackEndAndAnUnwritableFolderEachEndTheRequest) {
+    const Request unwritable = RequestFor("a");
+    unwritable->dataPath("/dev/null/cache");
+    EXPECT_EQ(Fetch(unwritable)->_pCurrentStatus(), DownloadStatus::ERROR);
+    EXPECT_TRUE(_log.TakeError("Failed to Create directory"));
+
+    const Request unsupported = RequestFor("b");
+    unsupported->_downloadLibrary = EDownloadLibrary::PLUGIN_WEB;
+    EXPECT_EQ(Fetch(unsupported)->_pCurrentStatus(), DownloadStatus::FAILED);
+    EXPECT_TRUE(_log.TakeError("is not supported"));
+
+    _clock->SetStep(0.1);
+    EXPECT_EQ(Fetch(RequestFor<DownloadRequest_RemoteOnly>("stall"))->_pErrorString(), "Download request timed out");
+    EXPECT_NEAR(Time::RealNow(), 10.7, 0.5);
+}
+
+TEST_F(DownloadTest, TheQueueRunsOneAtATimeAndCanBePausedAndCancelled) {
+    GlobalDownloadQueue& queue = *GlobalDownloadQueue::_pInstance();
+    std::vector<int> ended;
+    queue._pOnDownloadEnded.Subscribe([&](int id) { ended.push_back(id); });
+    queue.PauseDownloads(true, this);
+    const int stalled = queue.Download(RequestFor("stall"));
+    const int last = queue.Download(RequestFor("last"));
+    const int grouped = queue.DownloadNext(RequestFor("never"), std::string("group"));
+    const int urgent = queue.DownloadNow(RequestFor("urgent"));
+    Await([&] { return !ended.empty(); });
+
+    queue.CancelDownloads(std::string("group"));
+    queue.PauseDownloads(false, this);
+    Step(30);
+    EXPECT_EQ(Received().size(), 1u);
+    queue.CancelDownload(stalled);
+    Await([&] { return queue.IsAllDownloadsEnded(); });
+    EXPECT_THAT(ended, ElementsAre(urgent, grouped, stalled, last));
+
+    const Request orphan = RequestFor<DownloadRequest_RemoteOnly>("orphan");
+    KorviEngine::WebRequestQueue("brief").SendRequestNow(orphan);
+    Await([&] { return orphan->_pCurrentStatus() == DownloadStatus::SUCCEEDED; });
+}
+
+TEST_F(DownloadTest, TheServersDateCorrectsTheClockAndABadOneIsAnError) {
+    ProvideNetServices(*_engine);
+    Answer([](Response& response) { response.set_header("Date", "soon"); });
+    EXPECT_EQ(NetworkTime::NowLocal(), Time::LocalDate());
+    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: "); });
+    EXPECT_FALSE(InternetTime::_pHasInternetTime());
+
+    Answer([](Response& response) { response.set_header("Date", "Sun, 01 Jun 2025 12:05:00 GMT"); });
+    _clock->Skip(61);
+    Await(InternetTime::_pHasInternetTime);
+    _clock->Skip(10);
+    EXPECT_EQ(NetworkTime::NowLocal(), DateTime::From(2025, 6, 1, 12, 5, 10));
+}
+
+TEST_F(DownloadTest, TheInternalPostUnscramblesToItsFields) {
+    auto& adapter = Make<KorviEngine::Analytics::AnalyticsSystem_Internal>();
+    EXPECT_TRUE(adapter.CustomEvent("level_start", {{"name", "Yard & co"}, {"try", 2}}));
+    Await([&] { return !Received().empty(); });
+    std::vector<FormDataEntry> form{{"x", Received()[0].get_param_value("x")}};
+    FormDataEncryption::DecryptImmediate(form, std::nullopt, "x");
+    ASSERT_EQ(form.size(), 9u);
+    EXPECT_EQ(form[0], FormDataEntry("command", "saveAnalytics", true));
+    EXPECT_EQ(form[8], FormDataEntry("params", R"({"name":"Yard & co","try":2})", true));
+}
+
+TEST_F(DownloadTest, TheSceneLoaderLoadsASceneFromABundle) {
+    ProvideNetServices(*_engine);
+    for (const auto& [bytes, loads] : {std::pair{"no bundle", false}, std::pair{kBundle, true}}) {
+        FileHelper::WriteTextFile(DataPath() / "Android/Extra.assetbundle", bytes);
+        auto& loader = Make<SceneLoader>();
+        loader.levelName = "Extra";
+        loader.assetbundle = true;
+        std::optional<bool> result;
+        EXPECT_TRUE(loader.AttemptLoadLevel([&](bool success) { result = success; }));
+        Await([&] { return result.has_value(); });
+        EXPECT_EQ(result, loads);
+    }
+    EXPECT_TRUE(Scenes::FindObject("Bundled"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "savedata/SaveDataFacade.h"
+#include "services/net/DownloadRequest.h"
+#include "services/net/FormDataEncryption.h"
+#include "services/net/SignInService.h"
+#include "services/net/UrlBuilder.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using KorviEngine::SignInService;
+using KorviEngine::UrlBuilder;
+
+class WebToolsTest : public EngineTest {
+    void Boot() override {
+        SaveDataFacade::InitOnLoad();
+        SaveDataFacade::RuntimeInitOnLoad();
+    }
+};
+
+TEST(UrlBuilder, TakesItsPartsOnlyInOrder) {
+    UrlBuilder url;
+    url.AppendScheme("https").AppendAuthority("host", "ann", 8080);
+    EXPECT_THROW(url.AppendQuery("a", "1"), InvalidOperationError);
+    EXPECT_THROW(url.AppendPath(""), ArgumentError);
+    EXPECT_EQ(url.AppendPath("api").AppendQuery("a", "x y").AppendQuery("b", "x y", false).ToString(), "https://ann@host:8080/api?a=x+y&b=x y");
+    EXPECT_EQ(UrlBuilder("https://host").AppendPath("/x").ToString(), "https://host/x");
+    EXPECT_THROW(UrlBuilder("a/b"), ArgumentError);
+}
+
+TEST_F(WebToolsTest, AScrambledTextHasItsLayoutAndComesBack) {
+    // "Hi" from its end, plus position and addend, is 008E 006E; with fillers 00?8E0?06E, and then reversed.
+    const std::string scrambled = BasicEncryption::EncryptImmediateFast("Hi", "abcdefghijklmnop");
+    EXPECT_THAT(scrambled, testing::MatchesRegex("oga.aoi.aa"));
+    for (const std::string text : {"", "a", "größer 🙂"}) {
+        EXPECT_EQ(BasicEncryption::DecryptImmediateFast(BasicEncryption::encryptImmediate(text)), text);
+    }
+    EXPECT_TRUE(BasicEncryption::IsEncryptionKeyValid(BasicEncryption::keyDefault()));
+    EXPECT_THROW(BasicEncryption::EncryptImmediateFast("a", "short"), ArgumentError);
+    EXPECT_THROW(BasicEncryption::encryptImmediate("\uffff"), ArgumentError);
+    EXPECT_THROW(BasicEncryption::GetEncryptedHexString("a", -1), ArgumentError);
+    EXPECT_THROW(BasicEncryption::DecryptImmediateFast("not scrambled"), FormatError);
+}
+
+TEST_F(WebToolsTest, TheFieldWalkWaitsForABusyScramblerAndTakesEmptyValues) {
+    BasicEncryption& scrambler = BasicEncryption::Instance();
+    scrambler.decrypt(BasicEncryption::encryptImmediate("cut short").substr(1), nullptr);
+    const std::vector<FormDataEntry> plain{{"long", std::string(500, 'x'), true}, {"open", "1"}, {"empty", "", true}};
+    const auto request = std::make_shared<DownloadRequest>();
+    request->formData = plain;
+    bool isDone = false;
+    FormDataEncryption(request, [&](DownloadRequest&) { isDone = true; });
+    ASSERT_TRUE(StepUntil([&] { return isDone; }));
+    EXPECT_TRUE(_log.TakeError("not scrambled"));
+    EXPECT_NE(request->formData[0].value, plain[0].value);
+    FormDataEncryption::DecryptImmediate(request->formData);
+    EXPECT_EQ(request->formData, plain);
+}
+
+class Club : public SignInService {
+public:
+    std::string _pServiceName() const override { return "The Club"; }
+    std::string _pServiceShortName() const override { return "TC"; }
+    int _pFeatures() const override { return SIGN_OUT; }
+    bool _pIsSignedIn() override { return isMember; }
+    std::string _pUserId() override { return "7"; }
+    std::string _pUserName() override { return "Ann"; }
+    void GetUserImage(std::function<void(Texture*)> onResult) override { onResult(nullptr); }
+
+    void Admit() {
+        isMember = true;
+        std::exchange(pending, nullptr)();
+    }
+
+    bool isMember = false;
+    Action pending;
+
+private:
+    void _Initialize(Action onResult) override { onResult(); }
+    void _SignIn(bool, Action onResult) override { pending = onResult; }
+    void _SignOut() override { isMember = false; }
+};
+
+TEST_F(WebToolsTest, ASignInIsRememberedUntilASignOutIsSaved) {
+    {
+        Club club;
+        club.SignIn(false);
+        EXPECT_TRUE(_log.TakeError("[SignInService( TC)] SignIn: Unexpected sign in state:NULL"));
+        club.Initialize();
+        club.SignIn(false);
+        EXPECT_EQ(club._pSignInState(), SignInService::ESignInState::SIGNING_IN);
+        club.Admit();
+        SaveDataFacade::Save();
+    }
+    Club next;
+    next.Initialize();
+    ASSERT_TRUE(next._pIsBusy());
+    next.Admit();
+    ASSERT_TRUE(next._pCanSignOut());
+    next.SignOut();
+    SaveDataFacade::Save();
+    EXPECT_FALSE(SaveDataFacade::HasKey("SIGNED_IN_TC"));
+}
+
+}  // namespace
