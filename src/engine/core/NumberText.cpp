@@ -79,7 +79,7 @@ std::string FormatPattern(double value, int significantDigits, std::string_view 
     const size_t point = whole.size() - picture.maxFraction;
     const std::string fraction = Text::PadRight(Text::TrimEnd(whole.substr(point), "0"), picture.minFraction, '0');
     whole.resize(point);
-    for (size_t at = point; picture.isGrouped && at > 3; at -= 3) whole.insert(at - 3, ",");
+    for (size_t at = point; picture.isGrouped && at > 3; at -= 3) whole.insert(at - 3, 1, ',');
     return fmt::format("{}{}{}{}{}{}", value < 0 && !scaled.empty() ? "-" : "", picture.prefix, whole,
                        fraction.empty() ? "" : ".", fraction, picture.suffix);
 }

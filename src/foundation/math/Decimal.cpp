@@ -57,6 +57,6 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
 
 std::string Decimal::ToString() const {
     std::string text = fmt::format("{:0{}}", digits, scale + 1);
-    if (scale > 0) text.insert(text.size() - scale, ".");
+    if (scale > 0) text.insert(text.size() - scale, 1, '.');
     return isNegative && digits != 0 ? "-" + text : text;
 }
