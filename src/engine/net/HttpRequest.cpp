@@ -49,9 +49,11 @@ std::string HttpRequest::PackagedAssetsPath() {
 }
 
 std::optional<std::filesystem::path> HttpRequest::FindLocalFile(std::string_view path) {
-    if (const size_t mark = path.rfind(kAssetsMark); mark != path.npos) return Content::FindFile(path.substr(mark + kAssetsMark.size()), "");
+    if (const size_t mark = path.rfind(kAssetsMark); mark != path.npos)
+        return Content::FindFile(path.substr(mark + kAssetsMark.size()), "");
     std::error_code unreadable;
-    return std::filesystem::is_regular_file(path, unreadable) ? std::optional<std::filesystem::path>(path) : std::nullopt;
+    return std::filesystem::is_regular_file(path, unreadable) ? std::optional<std::filesystem::path>(path)
+                                                              : std::nullopt;
 }
 
 HttpRequest::HttpRequest(std::string url) : _url(std::move(url)) {}
@@ -62,7 +64,8 @@ void HttpRequest::Send() {
     if (_transfer || _isDone) throw InvalidOperationError("A request is sent once");
     if (_url.starts_with(kFileScheme) || _url.starts_with(kPackageScheme)) return ReadLocalFile();
     for (const auto& [name, value] : _requestHeaders) {
-        if ((name + value).find_first_of("\r\n") != std::string::npos) return Finish("A request header holds a line break");
+        if ((name + value).find_first_of("\r\n") != std::string::npos)
+            return Finish("A request header holds a line break");
     }
     StartTransfer();
 }
@@ -73,7 +76,8 @@ void HttpRequest::Abort() {
 
 void HttpRequest::ReadLocalFile() {
     const size_t scheme = _url.find(kFileScheme);
-    const auto file = scheme == _url.npos ? std::nullopt : FindLocalFile(std::string_view(_url).substr(scheme + kFileScheme.size()));
+    const auto file =
+        scheme == _url.npos ? std::nullopt : FindLocalFile(std::string_view(_url).substr(scheme + kFileScheme.size()));
     try {
         if (!file) return Finish("There is no such file");
         _body = Content::ReadFile(*file);
@@ -96,7 +100,8 @@ void HttpRequest::StartTransfer() {
     };
 
     _transfer = std::make_unique<Transfer>();
-    for (const auto& [name, value] : _requestHeaders) _transfer->headers = curl_slist_append(_transfer->headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : _requestHeaders)
+        _transfer->headers = curl_slist_append(_transfer->headers, (name + ": " + value).c_str());
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(_transfer->handle, option, value); };
     set(CURLOPT_URL, _url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -120,7 +125,8 @@ void HttpRequest::StartTransfer() {
 void HttpRequest::TakeHeaderLine(std::string_view line) {
     if (line.starts_with("HTTP/")) return _responseHeaders.Clear();
     const size_t colon = line.find(':');
-    if (colon != line.npos) _responseHeaders.TryAdd(Text::ToUpper(line.substr(0, colon)), std::string(Text::Trim(line.substr(colon + 1))));
+    if (colon != line.npos)
+        _responseHeaders.TryAdd(Text::ToUpper(line.substr(0, colon)), std::string(Text::Trim(line.substr(colon + 1))));
 }
 
 void HttpRequest::Finish(std::string error) {
@@ -151,4 +157,6 @@ float HttpRequest::Progress() const {
     return received / (length > 0 ? std::max(length, received) : received + kTypicalBytes);
 }
 
-int64_t HttpRequest::BytesMoved() const { return std::ssize(_body) + (_transfer ? _transfer->Count(CURLINFO_SIZE_UPLOAD_T) : 0); }
+int64_t HttpRequest::BytesMoved() const {
+    return std::ssize(_body) + (_transfer ? _transfer->Count(CURLINFO_SIZE_UPLOAD_T) : 0);
+}

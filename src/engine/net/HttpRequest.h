@@ -16,7 +16,8 @@ class Texture;
 using HttpHeaders = OrderedMap<std::string, std::string>;
 
 /// One transfer, which the engine moves on at the start of each frame and never waits for. It takes http and https
-/// addresses, "file://" ones, and "jar:file://...!/assets/" ones for files of the content. Destroying it ends the transfer.
+/// addresses, "file://" ones, and "jar:file://...!/assets/" ones for files of the content. Destroying it ends the
+/// transfer.
 class HttpRequest {
 public:
     enum class Decoding { Bytes, Texture, SceneBundle };

@@ -43,7 +43,8 @@ void AnalyticsJournal::SetCustomUserDataAttribute(const std::string& key, const 
     Record({{"call", "attribute"}, {"key", key}}, value);
 }
 
-void AnalyticsJournal::NewAppEvent(const std::string& name, const AnalyticsValue& value, const AnalyticsData& parameters) {
+void AnalyticsJournal::NewAppEvent(const std::string& name, const AnalyticsValue& value,
+                                   const AnalyticsData& parameters) {
     Json call{{"call", "appEvent"}, {"name", name}};
     for (const auto& [key, parameter] : parameters) call["parameters"][key] = std::visit(JsonForm{}, parameter);
     Record(std::move(call), value);

@@ -7,7 +7,9 @@ namespace KorviEngine::Analytics {
 
 using Adapter = AnalyticsSystem_FacebookAnalytics;
 
-void Adapter::Describe(TypeBuilder<Adapter>& type) { type.Field("_manualLogAppEventsEnabled", &Adapter::_manualLogAppEventsEnabled); }
+void Adapter::Describe(TypeBuilder<Adapter>& type) {
+    type.Field("_manualLogAppEventsEnabled", &Adapter::_manualLogAppEventsEnabled);
+}
 
 bool Adapter::Initialise(std::optional<bool>, std::function<void()> onComplete) {
     StartRoutine(AwaitNetwork(std::move(onComplete)));
@@ -22,7 +24,8 @@ Routine Adapter::AwaitNetwork(std::function<void()> onComplete) {
 
 void Adapter::CheckSendLaunchEvents() const {
     if (!_manualLogAppEventsEnabled) return;
-    PlayerPrefsValue<bool> hasSentInstallEvent{"AS_FaA_HSIE", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool, false, true};
+    PlayerPrefsValue<bool> hasSentInstallEvent{"AS_FaA_HSIE", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool,
+                                               false, true};
     if (!hasSentInstallEvent._pValue()) SocialNetwork::Current().LogAppEvent("AppInstall");
     hasSentInstallEvent._pValue(true);
     SocialNetwork::Current().LogAppEvent("AppLaunch");
@@ -39,7 +42,8 @@ void Adapter::SendCompletedTutorialEvent() {
 
 void Adapter::SendPurchaseEvent(const std::string& productID, const Decimal& value, const std::string& currency) {
     if (!_pInstance()) return;
-    if (!_pInstance()->_manualLogAppEventsEnabled) return Log::Error("{}SendPurchaseEvent: Logging app events disabled", LOG_TAG);
+    if (!_pInstance()->_manualLogAppEventsEnabled)
+        return Log::Error("{}SendPurchaseEvent: Logging app events disabled", LOG_TAG);
     SocialNetwork::Current().LogPurchase(value, currency, {{"fb_content_id", productID}});
 }
 

@@ -9,7 +9,8 @@ namespace KorviEngine::Analytics {
 
 /// Reports events to the social network as app events. It starts only once the `FacebookFacade` has initialised the
 /// network, and until then the analytics facade holds every event back.
-class AnalyticsSystem_FacebookAnalytics : public SoleAdapter<AnalyticsSystem_FacebookAnalytics, Component>, public IAnalyticsSystem {
+class AnalyticsSystem_FacebookAnalytics : public SoleAdapter<AnalyticsSystem_FacebookAnalytics, Component>,
+                                          public IAnalyticsSystem {
 public:
     static constexpr char LOG_TAG[] = "[AnalyticsSystem_FacebookAnalytics] ";
 
@@ -26,7 +27,9 @@ public:
     void SetUserConsent(std::optional<bool>) override {}
     void SetGlobalData(const std::string&, const AnalyticsValue&) override {}
     void SetAllGlobalData(const AnalyticsData&) override {}
-    bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override { return CustomEventStatic(eventId, eventData); }
+    bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override {
+        return CustomEventStatic(eventId, eventData);
+    }
 
 private:
     Routine AwaitNetwork(std::function<void()> onComplete);

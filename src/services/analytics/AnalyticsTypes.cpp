@@ -12,7 +12,8 @@
 void RegisterAnalyticsTypes() {
     using namespace KorviEngine::Analytics;
     Types::Register<AnalyticsFacade, AnalyticsSystem_ByteBrew, AnalyticsSystem_FacebookAnalytics>();
-    Types::Register<AnalyticsSystem_Adjust, AnalyticsSystem_Amplitude, AnalyticsSystem_AppsFlyer, AnalyticsSystem_BrevoKit,
-                    AnalyticsSystem_BrevoSuite, AnalyticsSystem_DeltaDNA, AnalyticsSystem_EngineAnalytics, AnalyticsSystem_Firebase,
-                    AnalyticsSystem_Flurry, AnalyticsSystem_GameAnalytics, AnalyticsSystem_Internal, AnalyticsSystem_Singular>();
+    Types::Register<AnalyticsSystem_Adjust, AnalyticsSystem_Amplitude, AnalyticsSystem_AppsFlyer,
+                    AnalyticsSystem_BrevoKit, AnalyticsSystem_BrevoSuite, AnalyticsSystem_DeltaDNA,
+                    AnalyticsSystem_EngineAnalytics, AnalyticsSystem_Firebase, AnalyticsSystem_Flurry,
+                    AnalyticsSystem_GameAnalytics, AnalyticsSystem_Internal, AnalyticsSystem_Singular>();
 }

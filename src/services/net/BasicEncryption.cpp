@@ -17,13 +17,16 @@ constexpr int64_t kLargestGroup = 0xFFFF;
 
 std::u16string DigitsOf(std::u16string_view text, size_t fromEnd) {
     if (fromEnd >= text.size()) throw ArgumentError("The index lies outside the text");
-    const int64_t sum = text[text.size() - 1 - fromEnd] + static_cast<int64_t>(fromEnd) + OnlineSettings::Current().scramblerAddend;
-    if (sum < 0 || sum > kLargestGroup) throw ArgumentError("The text holds a character that cannot be scrambled at its position");
+    const int64_t sum =
+        text[text.size() - 1 - fromEnd] + static_cast<int64_t>(fromEnd) + OnlineSettings::Current().scramblerAddend;
+    if (sum < 0 || sum > kLargestGroup)
+        throw ArgumentError("The text holds a character that cannot be scrambled at its position");
     return Text::ToUtf16(fmt::format("{:04X}", sum));
 }
 
 char16_t CharacterOf(std::u16string_view digits, int64_t group) {
-    if (digits.size() != kGroup || digits.find_first_not_of(bases) != digits.npos) throw FormatError("The text is not scrambled");
+    if (digits.size() != kGroup || digits.find_first_not_of(bases) != digits.npos)
+        throw FormatError("The text is not scrambled");
     int64_t code = 0;
     for (const char16_t digit : digits) code = code * std::ssize(bases) + static_cast<int64_t>(bases.find(digit));
     code -= group + OnlineSettings::Current().scramblerAddend;
@@ -37,7 +40,9 @@ public:
     enum class Way { Scramble, Unscramble, UnscrambleIgnoringStrays };
 
     Conversion(Way way, std::string_view input, BasicEncryption::Key key)
-        : _way(way), _key(Text::ToUtf16(key.value_or(BasicEncryption::keyDefault()))), _input(Text::ToUtf16(input)),
+        : _way(way),
+          _key(Text::ToUtf16(key.value_or(BasicEncryption::keyDefault()))),
+          _input(Text::ToUtf16(input)),
           _filler(static_cast<uint64_t>(Time::UtcDate().ticks)) {
         if (_key.size() < bases.size()) throw ArgumentError("A key has 16 letters");
         _key.resize(bases.size());
@@ -58,7 +63,8 @@ public:
     }
 
     std::string Finish() {
-        while (Advance()) {}
+        while (Advance()) {
+        }
         if (_way != Way::Scramble) std::ranges::reverse(_input);
         return Text::FromUtf16(_input);
     }
@@ -92,7 +98,9 @@ private:
                 if (at % kGroup != 2) _output += _input[at];
                 break;
             default:
-                if (at % kGroup == 0) _output += CharacterOf(std::u16string_view(_input).substr(at, kGroup), static_cast<int64_t>(at / kGroup));
+                if (at % kGroup == 0)
+                    _output +=
+                        CharacterOf(std::u16string_view(_input).substr(at, kGroup), static_cast<int64_t>(at / kGroup));
         }
     }
 
@@ -105,7 +113,8 @@ private:
     size_t _position = 0;
 };
 
-Routine ConvertOverFrames(Conversion::Way way, std::string input, void (BasicEncryption::*deliver)(const std::string&)) {
+Routine ConvertOverFrames(Conversion::Way way, std::string input,
+                          void (BasicEncryption::*deliver)(const std::string&)) {
     std::string result;
     try {
         Conversion conversion(way, input, std::nullopt);
@@ -129,7 +138,9 @@ BasicEncryption& BasicEncryption::Instance() {
 const std::string& BasicEncryption::keyDefault() { return OnlineSettings::Current().scramblerKey; }
 
 bool BasicEncryption::IsEncryptionKeyValid(std::string_view key) {
-    const auto isUniqueLetter = [&](char letter) { return Text::IsLower(letter) && std::ranges::count(key, letter) == 1; };
+    const auto isUniqueLetter = [&](char letter) {
+        return Text::IsLower(letter) && std::ranges::count(key, letter) == 1;
+    };
     return key.size() == bases.size() && std::ranges::all_of(key, isUniqueLetter);
 }
 
@@ -146,10 +157,12 @@ Routine BasicEncryption::Encrypt(std::string input) {
 }
 
 Routine BasicEncryption::Decrypt(std::string input) {
-    return ConvertOverFrames(Conversion::Way::UnscrambleIgnoringStrays, std::move(input), &BasicEncryption::decrpytionComplete);
+    return ConvertOverFrames(Conversion::Way::UnscrambleIgnoringStrays, std::move(input),
+                             &BasicEncryption::decrpytionComplete);
 }
 
-bool BasicEncryption::TryBecomeBusy(std::string_view operation, const std::string& input, const ReturnFunction& onComplete) {
+bool BasicEncryption::TryBecomeBusy(std::string_view operation, const std::string& input,
+                                    const ReturnFunction& onComplete) {
     if (!std::exchange(_isBusy, true)) return true;
     Log::Error("[BasicEncryption] Can not {} because busy!", operation);
     if (onComplete) onComplete(input);
@@ -184,6 +197,7 @@ std::string BasicEncryption::GetDecryptedHexString(std::string_view input, int i
 
 char16_t BasicEncryption::GetDecryptedHexString2(std::span<const char> buffer, int charCount, int idx) {
     const int64_t start = int64_t{charCount} - idx - static_cast<int64_t>(kGroup);
-    if (start < 0 || static_cast<size_t>(start) + kGroup > buffer.size()) throw ArgumentError("The index lies outside the buffer");
+    if (start < 0 || static_cast<size_t>(start) + kGroup > buffer.size())
+        throw ArgumentError("The index lies outside the buffer");
     return CharacterOf(Text::ToUtf16({buffer.data() + start, kGroup}), start / static_cast<int64_t>(kGroup));
 }

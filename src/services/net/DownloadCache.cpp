@@ -21,7 +21,8 @@ constexpr int kStale = -1;
 
 std::string GenerateFileNameFromURL(std::string_view url) {
     std::string name(url);
-    for (std::string_view part : URL_FILENAME_PARTS_TO_REPLACE) name = Text::Replace(name, part, URL_FILENAME_REPLACEMENT);
+    for (std::string_view part : URL_FILENAME_PARTS_TO_REPLACE)
+        name = Text::Replace(name, part, URL_FILENAME_REPLACEMENT);
     return name;
 }
 

@@ -20,7 +20,9 @@ std::string JoinFields(std::span<const FormDataEntry> fields, Escape escape) {
 
 }  // namespace
 
-void Describe(EnumBuilder<DownloadStatus>& type) { type.Values({"NOT_DOWNLOADING", "DOWNLOADING", "FAILED", "SUCCEEDED", "ERROR"}); }
+void Describe(EnumBuilder<DownloadStatus>& type) {
+    type.Values({"NOT_DOWNLOADING", "DOWNLOADING", "FAILED", "SUCCEEDED", "ERROR"});
+}
 void Describe(EnumBuilder<DownloadLocation>& type) { type.Values({"REMOTE", "LOCAL_PERSISTANT", "LOCAL_STREAMING"}); }
 void Describe(EnumBuilder<EDownloadLibrary>& type) { type.Values({"ENGINE_WWW", "PLUGIN_WEB", "ENGINE_WEBREQUEST"}); }
 void Describe(EnumBuilder<EDownloadAssetType>& type) { type.Values({"NONE", "TEXT", "TEXTURE", "ASSET_BUNDLE"}); }
@@ -44,7 +46,8 @@ void DownloadRequest::SetAssetType(EDownloadAssetType type) {
 }
 
 void DownloadRequest::_pOnResult(std::function<void()> action) {
-    for (auto* event : {&onSuccessCallBack, &onFailCallback}) event->Subscribe([action](DownloadRequest&) { action(); });
+    for (auto* event : {&onSuccessCallBack, &onFailCallback})
+        event->Subscribe([action](DownloadRequest&) { action(); });
 }
 
 std::optional<std::string> DownloadRequest::_pResponseString() const {
@@ -78,8 +81,10 @@ int DownloadRequest::parseResponseCode(std::string_view statusLine) const {
     return code.value_or(0);
 }
 
-std::unique_ptr<HttpRequest> DownloadRequest::CreateEngineWebRequest(std::string url, std::span<const FormDataEntry> formData,
-                                                                     const std::string& postData, const std::string& postDataContentType) {
+std::unique_ptr<HttpRequest> DownloadRequest::CreateEngineWebRequest(std::string url,
+                                                                     std::span<const FormDataEntry> formData,
+                                                                     const std::string& postData,
+                                                                     const std::string& postDataContentType) {
     auto request = std::make_unique<HttpRequest>(std::move(url));
     if (!formData.empty()) {
         request->SetBody(JoinFields(formData, UrlEscape));
@@ -90,20 +95,23 @@ std::unique_ptr<HttpRequest> DownloadRequest::CreateEngineWebRequest(std::string
     return request;
 }
 
-void DownloadRequest::SendEngineWebRequest(HttpRequest& request, EDownloadAssetType assetTypeExpected, bool cacheDownload, const HttpHeaders& requestHeaders) {
+void DownloadRequest::SendEngineWebRequest(HttpRequest& request, EDownloadAssetType assetTypeExpected,
+                                           bool cacheDownload, const HttpHeaders& requestHeaders) {
     for (const auto& [name, value] : requestHeaders) request.SetHeader(name, value);
     CreateDownloadHandler(request, assetTypeExpected, cacheDownload);
     request.Send();
 }
 
-std::unique_ptr<HttpRequest> DownloadRequest::CreateAndSendEngineWebRequest(std::string url, EDownloadAssetType assetTypeExpected, bool cacheDownload,
-        std::span<const FormDataEntry> formData, const std::string& postData, const std::string& postDataContentType, const HttpHeaders& requestHeaders) {
+std::unique_ptr<HttpRequest> DownloadRequest::CreateAndSendEngineWebRequest(
+    std::string url, EDownloadAssetType assetTypeExpected, bool cacheDownload, std::span<const FormDataEntry> formData,
+    const std::string& postData, const std::string& postDataContentType, const HttpHeaders& requestHeaders) {
     auto request = CreateEngineWebRequest(std::move(url), formData, postData, postDataContentType);
     SendEngineWebRequest(*request, assetTypeExpected, cacheDownload, requestHeaders);
     return request;
 }
 
-void DownloadRequest::CreateDownloadHandler(HttpRequest& request, EDownloadAssetType assetTypeExpected, bool cacheDownload) {
+void DownloadRequest::CreateDownloadHandler(HttpRequest& request, EDownloadAssetType assetTypeExpected,
+                                            bool cacheDownload) {
     using enum HttpRequest::Decoding;
     const bool isBundle = assetTypeExpected == EDownloadAssetType::ASSET_BUNDLE && !cacheDownload;
     request.SetDecoding(isBundle ? SceneBundle : assetTypeExpected == EDownloadAssetType::TEXTURE ? Texture : Bytes);
@@ -111,7 +119,8 @@ void DownloadRequest::CreateDownloadHandler(HttpRequest& request, EDownloadAsset
 
 void DownloadRequest::CreateDownloadHandler() {
     if (_downloadLibrary != EDownloadLibrary::ENGINE_WEBREQUEST) {
-        return ::Log::Error("{}Download library '{}' does not use download handlers", kLogTag, EnumName(_downloadLibrary));
+        return ::Log::Error("{}Download library '{}' does not use download handlers", kLogTag,
+                            EnumName(_downloadLibrary));
     }
     if (!_engineWebRequest) return ::Log::Error("{}_engineWebRequest is null", kLogTag);
     CreateDownloadHandler(*_engineWebRequest, _assetTypeExpected, doCacheDownload);

@@ -27,8 +27,8 @@ void Describe(EnumBuilder<EDownloadLibrary>& type);
 void Describe(EnumBuilder<EDownloadAssetType>& type);
 
 /// One fetch of one address. It tries a copy in the data folder, then one in the content, then the server; it retries a
-/// transfer that fails or stalls, and keeps what the server sent. Make it with `std::make_shared`: it keeps itself alive
-/// while it runs.
+/// transfer that fails or stalls, and keeps what the server sent. Make it with `std::make_shared`: it keeps itself
+/// alive while it runs.
 class DownloadRequest : public IWebRequest, public std::enable_shared_from_this<DownloadRequest> {
 public:
     static constexpr int MAX_RETRYS = 3;
@@ -69,7 +69,9 @@ public:
     /// Empty until a transfer has succeeded, and absent before the first.
     std::optional<std::string> _pResponseString() const;
     Texture* _pResponseTexture() const { return _pHasResponse() ? _engineWebRequest->ReceivedTexture() : nullptr; }
-    std::shared_ptr<SceneBundle> _pAssetBundle() const { return _pHasResponse() ? _assetBundleFromEngineWebRequest : nullptr; }
+    std::shared_ptr<SceneBundle> _pAssetBundle() const {
+        return _pHasResponse() ? _assetBundleFromEngineWebRequest : nullptr;
+    }
     std::optional<std::string> _pErrorString() const;
     std::string _pRequestURLWithFormData() const;
 
@@ -82,11 +84,14 @@ public:
 
     /// With a form it posts that; else with `postData` that; else it gets.
     static std::unique_ptr<HttpRequest> CreateEngineWebRequest(std::string url, std::span<const FormDataEntry> formData,
-                                                               const std::string& postData, const std::string& postDataContentType);
-    static void SendEngineWebRequest(HttpRequest& request, EDownloadAssetType assetTypeExpected, bool cacheDownload, const HttpHeaders& requestHeaders);
-    static std::unique_ptr<HttpRequest> CreateAndSendEngineWebRequest(std::string url, EDownloadAssetType assetTypeExpected, bool cacheDownload,
-        std::span<const FormDataEntry> formData = {}, const std::string& postData = {}, const std::string& postDataContentType = {},
-        const HttpHeaders& requestHeaders = {});
+                                                               const std::string& postData,
+                                                               const std::string& postDataContentType);
+    static void SendEngineWebRequest(HttpRequest& request, EDownloadAssetType assetTypeExpected, bool cacheDownload,
+                                     const HttpHeaders& requestHeaders);
+    static std::unique_ptr<HttpRequest> CreateAndSendEngineWebRequest(
+        std::string url, EDownloadAssetType assetTypeExpected, bool cacheDownload,
+        std::span<const FormDataEntry> formData = {}, const std::string& postData = {},
+        const std::string& postDataContentType = {}, const HttpHeaders& requestHeaders = {});
     static void CreateDownloadHandler(HttpRequest& request, EDownloadAssetType assetTypeExpected, bool cacheDownload);
     void CreateDownloadHandler();
 
@@ -131,7 +136,8 @@ private:
 
     template <class... Args>
     void Log(fmt::format_string<Args...> format, Args&&... args) const {
-        if (doDebug || doVerboseDebug) ::Log::Info("DownloadRequest: {}", fmt::format(format, std::forward<Args>(args)...));
+        if (doDebug || doVerboseDebug)
+            ::Log::Info("DownloadRequest: {}", fmt::format(format, std::forward<Args>(args)...));
     }
 
     bool NamesLocalFile() const;

@@ -39,7 +39,8 @@ void DownloadRequest::download() {
         return fail();
     }
     if (doLocalDownload) {
-        Log("File locations [{}] and [{}] were checked for existing asset and none were found.", localFilePath, streamingFilePath);
+        Log("File locations [{}] and [{}] were checked for existing asset and none were found.", localFilePath,
+            streamingFilePath);
         Log("No local copy of asset [{}] exists. Starting download from [{}]", requestName, _requestURL);
     } else {
         Log("Forcing new download from [{}]", _requestURL);
@@ -72,14 +73,17 @@ void DownloadRequest::StartLocalTransfer() {
 
 void DownloadRequest::StartRemoteTransfer() {
     if (!BeginTransfer(DownloadLocation::REMOTE)) return;
-    _engineWebRequest = CreateAndSendEngineWebRequest(_requestURL, _assetTypeExpected, doCacheDownload, formData, _postData, "application/json", formHeaders);
+    _engineWebRequest = CreateAndSendEngineWebRequest(_requestURL, _assetTypeExpected, doCacheDownload, formData,
+                                                      _postData, "application/json", formHeaders);
     Log("Request sent [{}]", _requestURL);
 }
 
 void DownloadRequest::EnsureUpdateObject() {
     if (!_updateObject) {
         _updateObject = &SceneObject::Create({});
-        _updateObject->AddComponent<UpdateForwarder>().OnUpdateFunction = [self = shared_from_this()] { self->Update(); };
+        _updateObject->AddComponent<UpdateForwarder>().OnUpdateFunction = [self = shared_from_this()] {
+            self->Update();
+        };
     }
     _updateObject->SetName("Download [" + fileName + "]");
 }
@@ -88,7 +92,8 @@ void DownloadRequest::RemoveUpdateObject() { DestroyNow(_updateObject); }
 
 void DownloadRequest::Update() {
     if (doVerboseDebug) {
-        Log("Updating [{}] download using [{}]. Current status [{}]", EnumName(_downloadLocation), EnumName(_downloadLibrary), EnumName(_currentStatus));
+        Log("Updating [{}] download using [{}]. Current status [{}]", EnumName(_downloadLocation),
+            EnumName(_downloadLibrary), EnumName(_currentStatus));
     }
     if (_localHeaderInfoDownload_EngineWebRequest) return updateLocalHeaderDownload();
     if (_currentStatus != DownloadStatus::DOWNLOADING) return;
@@ -98,7 +103,8 @@ void DownloadRequest::Update() {
 
 /// By bytes, as a fraction of a very long body may stand still while they flow.
 void DownloadRequest::TrackProgress(const HttpRequest& transfer) {
-    const bool hasStalled = std::exchange(_lastBytes, transfer.BytesMoved()) == transfer.BytesMoved() && !transfer.IsDone();
+    const bool hasStalled =
+        std::exchange(_lastBytes, transfer.BytesMoved()) == transfer.BytesMoved() && !transfer.IsDone();
     _timeoutTimer = hasStalled ? _timeoutTimer + Time::UnscaledDelta() : 0;
     if (!doVerboseDebug) return;
     hasStalled ? Log("Updating timeout [{}/{}]", std::floor(_timeoutTimer * 10) / 10, _requestTimeout)
@@ -125,12 +131,14 @@ void DownloadRequest::CompleteTransfer() {
     if (transfer.Status() == kPartialContent) return RetryOrFail("Download had response code 206 ( partial content )");
 
     Texture* texture = transfer.ReceivedTexture();
-    if (doFail8x8Textures && texture && texture->Width() == kErrorTextureSide && texture->Height() == kErrorTextureSide) {
+    if (doFail8x8Textures && texture && texture->Width() == kErrorTextureSide &&
+        texture->Height() == kErrorTextureSide) {
         DestroyNow(texture);
         return RetryOrFail("Download had 8x8 pixel texture. Assuming failed/corrupt download.");
     }
     if (_assetTypeExpected == EDownloadAssetType::ASSET_BUNDLE) {
-        _assetBundleFromEngineWebRequest = transfer.ReceivedBundle() ? transfer.ReceivedBundle() : SceneBundle::Open(transfer.Body());
+        _assetBundleFromEngineWebRequest =
+            transfer.ReceivedBundle() ? transfer.ReceivedBundle() : SceneBundle::Open(transfer.Body());
         if (!_assetBundleFromEngineWebRequest) return RetryOrFail("Download is no asset bundle.");
     }
     if (!cacheDownload(transfer.Body()) || !cacheHeaderInfo()) {
@@ -153,7 +161,8 @@ void DownloadRequest::RetryOrFail(std::string_view reason) {
 
 void DownloadRequest::fail(DownloadStatus status) {
     _currentStatus = status;
-    if (_downloadLocation == DownloadLocation::LOCAL_STREAMING && !std::exchange(hasTriedStreamingAssets, true)) return download();
+    if (_downloadLocation == DownloadLocation::LOCAL_STREAMING && !std::exchange(hasTriedStreamingAssets, true))
+        return download();
     Log("Request failed [{}]", _pErrorString().value_or(""));
     if (_engineWebRequest) _engineWebRequest->Abort();
     RemoveUpdateObject();

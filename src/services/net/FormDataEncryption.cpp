@@ -50,8 +50,11 @@ Routine ScrambleFields(std::shared_ptr<DownloadRequest> request, std::function<v
 
 }  // namespace
 
-void FormDataEncryption::EncryptImmediate(std::vector<FormDataEntry>& formData, BasicEncryption::Key encryptionKeyOverride, std::string_view singleEncryptedEntryKey) {
-    if (singleEncryptedEntryKey.empty()) return ConvertEach(formData, BasicEncryption::EncryptImmediateFast, encryptionKeyOverride);
+void FormDataEncryption::EncryptImmediate(std::vector<FormDataEntry>& formData,
+                                          BasicEncryption::Key encryptionKeyOverride,
+                                          std::string_view singleEncryptedEntryKey) {
+    if (singleEncryptedEntryKey.empty())
+        return ConvertEach(formData, BasicEncryption::EncryptImmediateFast, encryptionKeyOverride);
     std::string packed;
     for (const FormDataEntry& entry : formData) {
         if (entry.doEncrypt) packed += entry.key + '=' + UrlEscape(entry.value) + '&';
@@ -62,17 +65,22 @@ void FormDataEncryption::EncryptImmediate(std::vector<FormDataEntry>& formData, 
     formData.emplace_back(std::string(singleEncryptedEntryKey), std::move(scrambled), true);
 }
 
-void FormDataEncryption::DecryptImmediate(std::vector<FormDataEntry>& formData, BasicEncryption::Key encryptionKeyOverride, std::string_view singleEncryptedEntryKey) {
-    if (singleEncryptedEntryKey.empty()) return ConvertEach(formData, BasicEncryption::DecryptImmediateFast, encryptionKeyOverride);
+void FormDataEncryption::DecryptImmediate(std::vector<FormDataEntry>& formData,
+                                          BasicEncryption::Key encryptionKeyOverride,
+                                          std::string_view singleEncryptedEntryKey) {
+    if (singleEncryptedEntryKey.empty())
+        return ConvertEach(formData, BasicEncryption::DecryptImmediateFast, encryptionKeyOverride);
     const auto found = std::ranges::find(formData, singleEncryptedEntryKey, &FormDataEntry::key);
     if (found == formData.end()) return;
     const std::string packed = BasicEncryption::DecryptImmediateFast(found->value, encryptionKeyOverride);
     formData.erase(found);
-    SimpleDataSerializer(u'&', u'=', "").DeserializePairs(packed, nullptr, [&](int, const std::string& key, const auto& value) {
-        formData.emplace_back(key, UrlUnescape(value.value_or("")), true);
-    });
+    SimpleDataSerializer(u'&', u'=', "")
+        .DeserializePairs(packed, nullptr, [&](int, const std::string& key, const auto& value) {
+            formData.emplace_back(key, UrlUnescape(value.value_or("")), true);
+        });
 }
 
-FormDataEncryption::FormDataEncryption(std::shared_ptr<DownloadRequest> request, std::function<void(DownloadRequest&)> onComplete) {
+FormDataEncryption::FormDataEncryption(std::shared_ptr<DownloadRequest> request,
+                                       std::function<void(DownloadRequest&)> onComplete) {
     BasicEncryption::Instance().StartRoutine(ScrambleFields(std::move(request), std::move(onComplete)));
 }

@@ -10,8 +10,8 @@
 
 class DownloadRequest;
 
-/// Scrambles the fields of a form that are marked for it: each key and value, or with a `singleEncryptedEntryKey` all of
-/// them packed into one last field of that name.
+/// Scrambles the fields of a form that are marked for it: each key and value, or with a `singleEncryptedEntryKey` all
+/// of them packed into one last field of that name.
 class FormDataEncryption {
 public:
     static void EncryptImmediate(std::vector<FormDataEntry>& formData, BasicEncryption::Key encryptionKeyOverride = {},

@@ -26,11 +26,14 @@ void InternetTime::Describe(TypeBuilder<InternetTime>& type) {
 }
 
 InternetTime* InternetTime::_pEnsureInstance() {
-    if (!_instance && !Engine::Current().IsQuitting()) SceneObject::Create("InternetTime (on-demand)").AddComponent<InternetTime>();
+    if (!_instance && !Engine::Current().IsQuitting())
+        SceneObject::Create("InternetTime (on-demand)").AddComponent<InternetTime>();
     return _instance;
 }
 
-bool InternetTime::_pHasInternetTime() { return _pEnsureInstance() && (_instance->_serverLead || _instance->_useDeviceTime); }
+bool InternetTime::_pHasInternetTime() {
+    return _pEnsureInstance() && (_instance->_serverLead || _instance->_useDeviceTime);
+}
 
 DateTime InternetTime::ToLocal(DateTime utc) { return utc == DateTime::Min() ? utc : Shifted(utc, Time::UtcOffset()); }
 
@@ -100,7 +103,8 @@ void InternetTime::TakeResponse(const HttpRequest& response, DateTime requestTim
     const std::string* header = response.ResponseHeaders().Find("DATE");
     const auto serverTime = header ? DateTime::ParseExact(*header, DateTime::kHttpPattern) : std::nullopt;
     if (!response.Error().empty() || !serverTime) {
-        return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG, response.Error().empty() ? "No readable date header" : response.Error());
+        return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG,
+                            response.Error().empty() ? "No readable date header" : response.Error());
     }
     // The server is taken to have answered halfway through the round trip.
     _serverLead = *serverTime - (requestTime + TimeSpan{(_pDeviceNowUtc() - requestTime).ticks / 2});

@@ -7,7 +7,9 @@ namespace KorviEngine {
 
 using enum SignInService::ESignInState;
 
-void Describe(EnumBuilder<SignInService::ESignInState>& type) { type.Values({"NULL", "SIGNED_IN", "SIGNED_OUT", "SIGNING_IN", "SIGNING_OUT"}); }
+void Describe(EnumBuilder<SignInService::ESignInState>& type) {
+    type.Values({"NULL", "SIGNED_IN", "SIGNED_OUT", "SIGNING_IN", "SIGNING_OUT"});
+}
 
 SignInService::~SignInService() { SaveDataFacade::_pOnSave().Unsubscribe(this); }
 
@@ -45,14 +47,16 @@ void SignInService::SignIn(bool isAutoSignIn, Action onResult) {
 }
 
 void SignInService::SignOut() {
-    if (_signInState != SIGNED_IN) return Log::Error("{}SignOut: Unexpected sign in state:{}", LOG_TAG(), EnumName(_signInState));
+    if (_signInState != SIGNED_IN)
+        return Log::Error("{}SignOut: Unexpected sign in state:{}", LOG_TAG(), EnumName(_signInState));
     _signInState = SIGNING_OUT;
     _SignOut();
     SetSignedInOrOut();
 }
 
 void SignInService::SaveSignedInState() {
-    _pIsSignedIn() ? SaveDataFacade::SetBool(_pSignedInStateSaveKey(), true) : SaveDataFacade::DeleteKey(_pSignedInStateSaveKey());
+    _pIsSignedIn() ? SaveDataFacade::SetBool(_pSignedInStateSaveKey(), true)
+                   : SaveDataFacade::DeleteKey(_pSignedInStateSaveKey());
 }
 
 }  // namespace KorviEngine

@@ -35,7 +35,9 @@ public:
 
     /// Asks the service afresh, unless a sign-in or sign-out is under way.
     ESignInState _pSignInState();
-    bool _pIsBusy() const { return _signInState == ESignInState::SIGNING_IN || _signInState == ESignInState::SIGNING_OUT; }
+    bool _pIsBusy() const {
+        return _signInState == ESignInState::SIGNING_IN || _signInState == ESignInState::SIGNING_OUT;
+    }
     bool _pCanSignIn() { return _pSignInState() == ESignInState::SIGNED_OUT; }
     bool _pCanSignOut() { return _pSignInState() == ESignInState::SIGNED_IN && SupportsFeature(SIGN_OUT); }
     std::string _pSignedInStateSaveKey() const { return "SIGNED_IN_" + _pServiceShortName(); }

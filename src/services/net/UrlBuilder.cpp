@@ -38,10 +38,14 @@ UrlBuilder& UrlBuilder::Append(EPart part, std::initializer_list<EPart> allowedA
     return *this;
 }
 
-UrlBuilder& UrlBuilder::AppendScheme(std::string_view scheme) { return Append(SCHEME, {NULL_}, fmt::format("{}:", scheme)); }
+UrlBuilder& UrlBuilder::AppendScheme(std::string_view scheme) {
+    return Append(SCHEME, {NULL_}, fmt::format("{}:", scheme));
+}
 
 UrlBuilder& UrlBuilder::AppendAuthority(std::string_view host, std::string_view user, int port) {
-    return Append(AUTH, {SCHEME}, fmt::format("//{}{}{}{}", user, user.empty() ? "" : "@", host, port < 0 ? "" : fmt::format(":{}", port)));
+    return Append(
+        AUTH, {SCHEME},
+        fmt::format("//{}{}{}{}", user, user.empty() ? "" : "@", host, port < 0 ? "" : fmt::format(":{}", port)));
 }
 
 UrlBuilder& UrlBuilder::AppendPath(std::string_view path) {

@@ -15,7 +15,8 @@ int WebRequestQueue::Add(Request request, const GroupId& groupId, Start start) {
             if (awaited && awaited->erase(id) > 0) _actionQueue.OnActionComplete(id);
         });
     };
-    return _actionQueue.AddAction([request] { request->Send(); }, awaitResult, true, request->ToString(), groupId, start);
+    return _actionQueue.AddAction([request] { request->Send(); }, awaitResult, true, request->ToString(), groupId,
+                                  start);
 }
 
 void WebRequestQueue::CancelRequests(const GroupId& groupId) {
@@ -23,7 +24,8 @@ void WebRequestQueue::CancelRequests(const GroupId& groupId) {
 }
 
 void WebRequestQueue::Update() {
-    _actionQueue.DoActions([this] { return !_isPaused && (_maxConcurrent < 0 || _actionQueue._pActiveCount() < _maxConcurrent); });
+    _actionQueue.DoActions(
+        [this] { return !_isPaused && (_maxConcurrent < 0 || _actionQueue._pActiveCount() < _maxConcurrent); });
 }
 
 }  // namespace KorviEngine

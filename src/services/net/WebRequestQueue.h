@@ -10,8 +10,8 @@
 
 namespace KorviEngine {
 
-/// Runs requests in order, a few at a time. Its owner calls `Update` once a frame. Cancelling a running request frees its
-/// place, but does not stop its transfer.
+/// Runs requests in order, a few at a time. Its owner calls `Update` once a frame. Cancelling a running request frees
+/// its place, but does not stop its transfer.
 class WebRequestQueue {
 public:
     using Request = std::shared_ptr<IWebRequest>;
@@ -20,9 +20,15 @@ public:
     explicit WebRequestQueue(std::string name);
 
     /// Each gives the request's id. `Now` starts it at once, however full or paused the queue is.
-    int SendRequest(Request request, const GroupId& groupId = {}) { return Add(std::move(request), groupId, Start::LAST); }
-    int SendRequestNext(Request request, const GroupId& groupId = {}) { return Add(std::move(request), groupId, Start::NEXT); }
-    int SendRequestNow(Request request, const GroupId& groupId = {}) { return Add(std::move(request), groupId, Start::NOW); }
+    int SendRequest(Request request, const GroupId& groupId = {}) {
+        return Add(std::move(request), groupId, Start::LAST);
+    }
+    int SendRequestNext(Request request, const GroupId& groupId = {}) {
+        return Add(std::move(request), groupId, Start::NEXT);
+    }
+    int SendRequestNow(Request request, const GroupId& groupId = {}) {
+        return Add(std::move(request), groupId, Start::NOW);
+    }
 
     void CancelRequest(int downloadId) { _actionQueue.CancelAction(downloadId); }
     /// Without a group, forgets every request and raises nothing.
@@ -30,7 +36,9 @@ public:
     bool IsAllResponsesReceived(const GroupId& groupId = {}) const { return _actionQueue.IsAllActionsEnded(groupId); }
 
     void Update();
-    void PauseRequests(bool wantPaused, const BooleanStateRequests::Source& requester) { _isPausedRequests.RequestState(wantPaused, requester); }
+    void PauseRequests(bool wantPaused, const BooleanStateRequests::Source& requester) {
+        _isPausedRequests.RequestState(wantPaused, requester);
+    }
     /// Negative for no limit.
     void SetMaxConcurrentDownloads(int maxConcurrent) { _maxConcurrent = maxConcurrent; }
 

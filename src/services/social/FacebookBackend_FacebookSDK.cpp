@@ -24,11 +24,15 @@ void Backend::Login(std::span<const std::string> extPerms, Action callback) {
         if (callback) callback();
     };
     if (!_pIsInitialised()) return finish({});
-    const bool publishes = std::ranges::any_of(extPerms, [](const std::string& name) { return Text::Contains(name, "publish"); });
-    SocialNetwork::Current().LogIn(publishes ? SocialNetwork::Permissions::Publish : SocialNetwork::Permissions::Read, extPerms, finish);
+    const bool publishes =
+        std::ranges::any_of(extPerms, [](const std::string& name) { return Text::Contains(name, "publish"); });
+    SocialNetwork::Current().LogIn(publishes ? SocialNetwork::Permissions::Publish : SocialNetwork::Permissions::Read,
+                                   extPerms, finish);
 }
 
-void Backend::GetUserInfo(OnAnswer callback) { Ask("me?fields=id,name,first_name,last_name,email", UserInfoAnswer, std::move(callback)); }
+void Backend::GetUserInfo(OnAnswer callback) {
+    Ask("me?fields=id,name,first_name,last_name,email", UserInfoAnswer, std::move(callback));
+}
 
 void Backend::GetFriends(OnAnswer callback) { Ask("me/friends", FriendsAnswer, std::move(callback)); }
 
@@ -36,7 +40,8 @@ void Backend::Ask(const std::string& query, JsonNode (*toAnswer)(const JsonNode&
     SocialNetwork::Current().Get(query, [toAnswer, callback](const SocialNetwork::Result& result) {
         if (!callback) return;
         const bool isObject = result.values && result.values->IsObject();
-        callback(CheckResultForErrors(result) ? ErrorAnswer(result.error) : toAnswer(isObject ? result.values : nullptr));
+        callback(CheckResultForErrors(result) ? ErrorAnswer(result.error)
+                                              : toAnswer(isObject ? result.values : nullptr));
     });
 }
 
@@ -65,4 +70,6 @@ JsonNode Backend::FriendsAnswer(const JsonNode& values) {
 
 void Backend::Share(const Story&, OnSent) { throw NotSupportedError("Share not implemented"); }
 
-void Backend::Invite(const std::string&, const std::string&, OnSent) { throw NotSupportedError("Invite not implemented"); }
+void Backend::Invite(const std::string&, const std::string&, OnSent) {
+    throw NotSupportedError("Invite not implemented");
+}

@@ -21,8 +21,12 @@ public:
     /// These two raise `NotSupportedError`.
     void Share(const Story& story, OnSent callback) override;
     void Invite(const std::string& title, const std::string& message, OnSent callback) override;
-    std::optional<std::string> OverrideProfilePicUrl(const std::string&, const std::string&, bool) override { return std::nullopt; }
-    void SetAdvertiserTrackingEnabled(bool enabled) override { SocialNetwork::Current().SetAdvertiserTracking(enabled); }
+    std::optional<std::string> OverrideProfilePicUrl(const std::string&, const std::string&, bool) override {
+        return std::nullopt;
+    }
+    void SetAdvertiserTrackingEnabled(bool enabled) override {
+        SocialNetwork::Current().SetAdvertiserTracking(enabled);
+    }
 
 private:
     static void Ask(const std::string& query, JsonNode (*toAnswer)(const JsonNode& values), OnAnswer callback);

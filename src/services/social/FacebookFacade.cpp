@@ -90,11 +90,13 @@ void FacebookFacade::InitFacebook(Action onComplete) {
 void FacebookFacade::InitAdvertiserTrackingEnabled() {
     if (!BackendFor("InitAdvertiserTrackingEnabled")) return;
     UserTrackingFacade::_OnUserConsentStateChanged.Subscribe(OnUserConsentStateChanged);
-    _backend->SetAdvertiserTrackingEnabled(UserConsentStateExtensions::ToBool(UserTrackingFacade::_pUserConsent()).value_or(_pInitAdvertiserTrackingEnabled()));
+    _backend->SetAdvertiserTrackingEnabled(UserConsentStateExtensions::ToBool(UserTrackingFacade::_pUserConsent())
+                                               .value_or(_pInitAdvertiserTrackingEnabled()));
 }
 
 void FacebookFacade::OnUserConsentStateChanged() {
-    if (BackendFor("OnUserConsentStateChanged")) _backend->SetAdvertiserTrackingEnabled(UserTrackingFacade::_pIsUserConsentGiven());
+    if (BackendFor("OnUserConsentStateChanged"))
+        _backend->SetAdvertiserTrackingEnabled(UserTrackingFacade::_pIsUserConsentGiven());
 }
 
 void FacebookFacade::SetAdvertiserTrackingEnabled(bool enabled) {
@@ -133,7 +135,8 @@ void FacebookFacade::RefreshUserInfo(Action callback) {
 }
 
 std::string FacebookFacade::GetUserInfo(std::string_view infoKey, std::string defaultValue) {
-    return _userInfo && _userInfo->IsObject() ? Extensions::TryGetString(_userInfo, infoKey, defaultValue) : defaultValue;
+    return _userInfo && _userInfo->IsObject() ? Extensions::TryGetString(_userInfo, infoKey, defaultValue)
+                                              : defaultValue;
 }
 
 void FacebookFacade::RefreshFriends(Action callback) {

@@ -43,7 +43,8 @@ void Fakebook::InitData(const JsonNode& data) {
     if (!friends) return;
     for (const JsonNode& entry : friends->Elements()) {
         const std::string *a = TextOf(entry, "userA"), *b = TextOf(entry, "userB");
-        if (a && b && FindUserById(*a) && FindUserById(*b)) _friendships.push_back({FindUserById(*a), FindUserById(*b)});
+        if (a && b && FindUserById(*a) && FindUserById(*b))
+            _friendships.push_back({FindUserById(*a), FindUserById(*b)});
     }
 }
 
@@ -53,7 +54,8 @@ Fakebook::UserPtr Fakebook::FindUserById(std::string_view userId) const {
 }
 
 Fakebook::UserPtr Fakebook::FindUserByName(std::string_view username) const {
-    const auto found = std::ranges::find_if(_users, [&](const UserPtr& user) { return Text::EqualsIgnoreCase(user->_name, username); });
+    const auto found = std::ranges::find_if(
+        _users, [&](const UserPtr& user) { return Text::EqualsIgnoreCase(user->_name, username); });
     return found == _users.end() ? nullptr : *found;
 }
 
@@ -83,8 +85,11 @@ void Fakebook::GetUserInfo(OnAnswer callback) {
     if (!_currUser) return callback(ErrorAnswer("no user info"));
     const auto text = [](std::string value) { return JsonData::Make(std::move(value)); };
     const std::string& name = _currUser->_name;
-    callback(DataAnswer(JsonData::Object{{"id", text(_currUser->_id)}, {"name", text(name)}, {"first_name", text(name)},
-                                         {"last_name", text("")}, {"email", text(name + kMailDomain)}}));
+    callback(DataAnswer(JsonData::Object{{"id", text(_currUser->_id)},
+                                         {"name", text(name)},
+                                         {"first_name", text(name)},
+                                         {"last_name", text("")},
+                                         {"email", text(name + kMailDomain)}}));
 }
 
 void Fakebook::GetFriends(OnAnswer callback) {
@@ -95,7 +100,8 @@ void Fakebook::GetFriends(OnAnswer callback) {
     callback(DataAnswer(std::move(ids)));
 }
 
-std::optional<std::string> Fakebook::OverrideProfilePicUrl(const std::string& facebookId, const std::string&, bool isRedirect) {
+std::optional<std::string> Fakebook::OverrideProfilePicUrl(const std::string& facebookId, const std::string&,
+                                                           bool isRedirect) {
     if (!isRedirect) Log::Warning("Fake Facebook implementation does not support 'no profile picture redirect'!");
     const UserPtr user = FindUserById(facebookId);
     return user ? user->_picUrl : "";

@@ -40,7 +40,8 @@ public:
     /// These two never call back.
     void Share(const Story&, OnSent) override {}
     void Invite(const std::string&, const std::string&, OnSent) override {}
-    std::optional<std::string> OverrideProfilePicUrl(const std::string& facebookId, const std::string& type, bool isRedirect) override;
+    std::optional<std::string> OverrideProfilePicUrl(const std::string& facebookId, const std::string& type,
+                                                     bool isRedirect) override;
     void SetAdvertiserTrackingEnabled(bool) override {}
 
 private:

@@ -41,10 +41,15 @@ public:
     virtual void Share(const Story& story, OnSent callback) = 0;
     virtual void Invite(const std::string& title, const std::string& message, OnSent callback) = 0;
     /// Nothing for the network's own picture.
-    virtual std::optional<std::string> OverrideProfilePicUrl(const std::string& facebookId, const std::string& type, bool isRedirect) = 0;
+    virtual std::optional<std::string> OverrideProfilePicUrl(const std::string& facebookId, const std::string& type,
+                                                             bool isRedirect) = 0;
     virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
 
 protected:
-    static JsonNode DataAnswer(JsonData::Value data) { return JsonData::Make(JsonData::Object{{"data", JsonData::Make(std::move(data))}}); }
-    static JsonNode ErrorAnswer(std::string error) { return JsonData::Make(JsonData::Object{{"error", JsonData::Make(std::move(error))}}); }
+    static JsonNode DataAnswer(JsonData::Value data) {
+        return JsonData::Make(JsonData::Object{{"data", JsonData::Make(std::move(data))}});
+    }
+    static JsonNode ErrorAnswer(std::string error) {
+        return JsonData::Make(JsonData::Object{{"error", JsonData::Make(std::move(error))}});
+    }
 };

@@ -30,7 +30,8 @@ void SocialNetwork::RefreshAccessToken(OnResult onResult) { AnswerOffline(onResu
 
 void SocialNetwork::Get(const std::string&, OnResult onResult) { AnswerOffline(onResult); }
 
-void SocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const AnalyticsData& parameters) {
+void SocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                const AnalyticsData& parameters) {
     AnalyticsJournal::NewAppEvent(name, valueToSum ? AnalyticsValue(*valueToSum) : AnalyticsValue(), parameters);
 }
 

@@ -39,7 +39,8 @@ public:
     virtual void RefreshAccessToken(OnResult onResult);
     virtual void Get(const std::string& query, OnResult onResult);
 
-    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum = {}, const AnalyticsData& parameters = {});
+    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum = {},
+                             const AnalyticsData& parameters = {});
     virtual void LogPurchase(const Decimal& amount, const std::string& currency, AnalyticsData parameters);
 
 protected:

@@ -45,7 +45,8 @@ protected:
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
         setenv("no_proxy", "*", 1);
-        WriteContent("settings/Online.json", fmt::format(R"({{"timeServer": "{0}time", "analyticsEndpoint": "{0}post"}})", _root));
+        WriteContent("settings/Online.json",
+                     fmt::format(R"({{"timeServer": "{0}time", "analyticsEndpoint": "{0}post"}})", _root));
         RegisterAppTypes();
         RegisterNetTypes();
         _clock->SetStep(0);
@@ -103,11 +104,14 @@ private:
 
 TEST_F(DownloadTest, ACopyServesUntilItExpires) {
     const std::string date = Time::UtcDate().ToString(DateTime::kHttpPattern);
-    Answer([date](Response& response) { response.headers = {{"Date", date}, {"Cache-Control", "no-cache, max-age=60"}}; });
+    Answer([date](Response& response) {
+        response.headers = {{"Date", date}, {"Cache-Control", "no-cache, max-age=60"}};
+    });
     const Request first = Fetch(RequestFor("data/list.json?v=2"));
     EXPECT_EQ(first->_pResponseString(), "hello");
     EXPECT_THAT(first->fileName, testing::EndsWith("_data_list_json_v_2"));
-    EXPECT_THAT(Content::ReadFile(first->localFilePath + "_headerInfo.txt"), testing::HasSubstr("\r\n\t\"DATE\":\"" + date + '"'));
+    EXPECT_THAT(Content::ReadFile(first->localFilePath + "_headerInfo.txt"),
+                testing::HasSubstr("\r\n\t\"DATE\":\"" + date + '"'));
 
     _clock->Skip(59);
     const Request second = Fetch(RequestFor("data/list.json?v=2"));

@@ -24,7 +24,8 @@ TEST(UrlBuilder, TakesItsPartsOnlyInOrder) {
     url.AppendScheme("https").AppendAuthority("host", "ann", 8080);
     EXPECT_THROW(url.AppendQuery("a", "1"), InvalidOperationError);
     EXPECT_THROW(url.AppendPath(""), ArgumentError);
-    EXPECT_EQ(url.AppendPath("api").AppendQuery("a", "x y").AppendQuery("b", "x y", false).ToString(), "https://ann@host:8080/api?a=x+y&b=x y");
+    EXPECT_EQ(url.AppendPath("api").AppendQuery("a", "x y").AppendQuery("b", "x y", false).ToString(),
+              "https://ann@host:8080/api?a=x+y&b=x y");
     EXPECT_EQ(UrlBuilder("https://host").AppendPath("/x").ToString(), "https://host/x");
     EXPECT_THROW(UrlBuilder("a/b"), ArgumentError);
 }

@@ -55,15 +55,19 @@ TEST_F(SocialLaunchTest, AppEventsWaitForTheNetworkAndTheInstallIsReportedOnce) 
         AnalyticsSystem_FacebookAnalytics::SendPurchaseEvent("crate", *Decimal::Parse("1.50"), "EUR");
     };
     Launch(play);
-    EXPECT_THAT(TakeJournal(), testing::ContainsRegex(R"(AppInstall.*AppLaunch.*"level_start","parameters":\{"level":2\}.*"1.50")"));
+    EXPECT_THAT(TakeJournal(),
+                testing::ContainsRegex(R"(AppInstall.*AppLaunch.*"level_start","parameters":\{"level":2\}.*"1.50")"));
     Launch(play);
     EXPECT_THAT(TakeJournal(), testing::AllOf(HasSubstr("AppLaunch"), testing::Not(HasSubstr("AppInstall"))));
 }
 
 TEST_F(SocialTest, TheMockLogsInAndCountsAsNoBackendOnceDestroyed) {
-    WriteContent("Network.json", R"({"users": [{"id": "1", "name": "Ann", "pic": "a"}, {"id": "2", "name": "Bo", "pic": "b"}, {"id": "3", "name": "Cy"}, 4],
+    WriteContent(
+        "Network.json",
+        R"({"users": [{"id": "1", "name": "Ann", "pic": "a"}, {"id": "2", "name": "Bo", "pic": "b"}, {"id": "3", "name": "Cy"}, 4],
                                      "friends": [{"userA": "2", "userB": "1"}, {"userA": "1", "userB": "3"}]})");
-    auto* mock = Spawn(R"({"components": {"Fakebook": {"_initDataSrc": "Network", "_username": "ANN"}}})").GetComponent<Fakebook>();
+    auto* mock = Spawn(R"({"components": {"Fakebook": {"_initDataSrc": "Network", "_username": "ANN"}}})")
+                     .GetComponent<Fakebook>();
     FacebookFacade::InitFacade(mock);
     EXPECT_EQ(FacebookFacade::_pUserName(), "no user");
     int calls = 0;
@@ -91,13 +95,15 @@ struct ScriptedNetwork : SocialNetwork {
 TEST_F(SocialTest, TheNetworksAnswersAreCheckedAndTrackingFollowsConsent) {
     const auto network = std::make_shared<ScriptedNetwork>();
     _engine->Provide<SocialNetwork>(network);
-    Spawn(R"({"components": {"FacebookFacade": {"_initType": "MANUAL", "_extendedPermissions": ["publish_x"], "_initAdvertiserTrackingEnabled": true}}})");
+    Spawn(
+        R"({"components": {"FacebookFacade": {"_initType": "MANUAL", "_extendedPermissions": ["publish_x"], "_initAdvertiserTrackingEnabled": true}}})");
     FacebookFacade::ManualInitialize();
     EXPECT_TRUE(network->IsAdvertiserTrackingEnabled());
     UserTrackingFacade::SetUserConsentDenied();
     EXPECT_FALSE(network->IsAdvertiserTrackingEnabled());
 
-    network->answer = R"({"id": "9", "name": "A B", "first_name": "A", "last_name": "B", "data": [{"id": "1"}, 5, {}, {"id": "2"}]})";
+    network->answer =
+        R"({"id": "9", "name": "A B", "first_name": "A", "last_name": "B", "data": [{"id": "1"}, 5, {}, {"id": "2"}]})";
     FacebookFacade::Login(nullptr);
     EXPECT_EQ(FacebookFacade::_pAccessToken(), "publisher");
     EXPECT_EQ(FacebookFacade::_pUserId(), "9");
@@ -112,17 +118,21 @@ TEST_F(SocialTest, TheNetworksAnswersAreCheckedAndTrackingFollowsConsent) {
 
 TEST_F(SocialTest, TheInactiveAdaptersStayOutOfTheFacadeButKeepTheirOwnRecords) {
     std::string components;
-    for (const char* name : {"Adjust", "Amplitude", "AppsFlyer", "BrevoKit", "BrevoSuite", "DeltaDNA", "EngineAnalytics", "Firebase",
-                             "Flurry", "GameAnalytics", "Internal", "Singular"}) {
+    for (const char* name : {"Adjust", "Amplitude", "AppsFlyer", "BrevoKit", "BrevoSuite", "DeltaDNA",
+                             "EngineAnalytics", "Firebase", "Flurry", "GameAnalytics", "Internal", "Singular"}) {
         components += fmt::format(R"("AnalyticsSystem_{}": {{}}, )", name);
     }
-    SceneObject& object = Spawn("{\"components\": {" + components + R"("AnalyticsFacade": {}, "InitialisationProxy": {"_targetScript": ".:AnalyticsFacade"}}})");
+    SceneObject& object =
+        Spawn("{\"components\": {" + components +
+              R"("AnalyticsFacade": {}, "InitialisationProxy": {"_targetScript": ".:AnalyticsFacade"}}})");
     Step(5);
     EXPECT_EQ(AnalyticsFacade::GetAnalyticsSystem<InactiveAnalyticsSystem>(), nullptr);
-    for (IAnalyticsSystem* adapter : object.GetComponents<IAnalyticsSystem>()) EXPECT_FALSE(adapter->CustomEvent("event", {}));
+    for (IAnalyticsSystem* adapter : object.GetComponents<IAnalyticsSystem>())
+        EXPECT_FALSE(adapter->CustomEvent("event", {}));
     EXPECT_THROW(object.GetComponent<AnalyticsSystem_Flurry>()->SetUserConsent(true), NotSupportedError);
 
-    EXPECT_EQ(AnalyticsSystem_GameAnalytics::GetDesignEventName({"first", "abcdefghijklmnopqrstuvwx", ""}), "first:abcdefghijklmnop");
+    EXPECT_EQ(AnalyticsSystem_GameAnalytics::GetDesignEventName({"first", "abcdefghijklmnopqrstuvwx", ""}),
+              "first:abcdefghijklmnop");
     AnalyticsSystem_BrevoSuite::LevelFail(3, {});
     AnalyticsSystem_BrevoSuite::LevelFail(3, {});
     AnalyticsSystem_BrevoSuite::LevelComplete(3, {});

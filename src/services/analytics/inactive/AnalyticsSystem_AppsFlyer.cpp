@@ -6,7 +6,10 @@
 namespace KorviEngine::Analytics {
 
 void AnalyticsSystem_AppsFlyer::Describe(TypeBuilder<AnalyticsSystem_AppsFlyer>& type) {
-    type.Field("_appsFlyerKey", &AnalyticsSystem_AppsFlyer::_appsFlyerKey).Field("_appleAppId", &AnalyticsSystem_AppsFlyer::_appleAppId).Field("_initWaitForConversionDataSecs", &AnalyticsSystem_AppsFlyer::_initWaitForConversionDataSecs).Field("_setCustomUserID", &AnalyticsSystem_AppsFlyer::_setCustomUserID);
+    type.Field("_appsFlyerKey", &AnalyticsSystem_AppsFlyer::_appsFlyerKey)
+        .Field("_appleAppId", &AnalyticsSystem_AppsFlyer::_appleAppId)
+        .Field("_initWaitForConversionDataSecs", &AnalyticsSystem_AppsFlyer::_initWaitForConversionDataSecs)
+        .Field("_setCustomUserID", &AnalyticsSystem_AppsFlyer::_setCustomUserID);
 }
 
 std::string AnalyticsSystem_AppsFlyer::_pAndroidBundleId() { return QuarnBuildInfo::_pBundleId(); }

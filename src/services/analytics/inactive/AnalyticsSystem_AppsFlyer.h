@@ -19,7 +19,8 @@ public:
     static std::optional<std::string> _pConversionData();
     static void _pConversionData(const std::string& data);
     static void SendTutorialCompleteEvent() {}
-    static void SendPurchaseEvent(const std::string& /*productID*/, const Decimal& /*price*/, const std::string& /*currency*/) {}
+    static void SendPurchaseEvent(const std::string& /*productID*/, const Decimal& /*price*/,
+                                  const std::string& /*currency*/) {}
 
     /// Calls back once the data is known, or `_initWaitForConversionDataSecs` have passed.
     void WaitForConversionData(std::function<void()> onComplete);
@@ -34,7 +35,8 @@ private:
     float _initWaitForConversionDataSecs = 0;
     bool _setCustomUserID = false;
 
-    PlayerPrefsValue<std::string> _conversionData{"AnFcAF_CD", PlayerPrefsUtils::GetString, PlayerPrefsUtils::SetString, std::string(), true};
+    PlayerPrefsValue<std::string> _conversionData{"AnFcAF_CD", PlayerPrefsUtils::GetString, PlayerPrefsUtils::SetString,
+                                                  std::string(), true};
     float _waitTimer = 0;
     std::function<void()> _onInitComplete;
 };

@@ -21,7 +21,9 @@ bool AnalyticsSystem_BrevoSuite::CustomEventStatic(const std::string& eventId, c
     return _customEventHandler && DCustomEventHandler(_customEventHandler)(eventId, eventData);
 }
 
-int AnalyticsSystem_BrevoSuite::GetAttemptNumber(int level) { return std::min(LevelLosses().TryGetValue(level).value_or(0), INT_MAX - 1) + 1; }
+int AnalyticsSystem_BrevoSuite::GetAttemptNumber(int level) {
+    return std::min(LevelLosses().TryGetValue(level).value_or(0), INT_MAX - 1) + 1;
+}
 
 void AnalyticsSystem_BrevoSuite::LevelFail(int level, Score score) {
     const int attempt = GetAttemptNumber(level);

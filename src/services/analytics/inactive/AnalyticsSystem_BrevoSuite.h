@@ -28,8 +28,12 @@ public:
     static void LevelComplete(int /*level*/, int /*attemptNum*/, Score) {}
     static void LevelFail(int /*level*/, int /*attemptNum*/, Score) {}
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
-    bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override { return CustomEventStatic(eventId, eventData); }
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
+        return CompleteAtOnce(onComplete);
+    }
+    bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override {
+        return CustomEventStatic(eventId, eventData);
+    }
 
 private:
     static inline DCustomEventHandler _customEventHandler;

@@ -15,7 +15,8 @@ bool Adapter::SendCustomEvent(const std::string& eventId, const AnalyticsData& d
 std::optional<std::string> Adapter::GetDesignEventName(Segments segments) {
     std::vector<std::string> kept;
     for (std::string_view segment : segments) {
-        if (!segment.empty()) kept.push_back(Text::FromUtf16(Text::ToUtf16(segment).substr(0, MAX_DESIGN_EVENT_NAME_SEG_LENGTH)));
+        if (!segment.empty())
+            kept.push_back(Text::FromUtf16(Text::ToUtf16(segment).substr(0, MAX_DESIGN_EVENT_NAME_SEG_LENGTH)));
     }
     return kept.empty() ? std::nullopt : std::optional(Text::Join(kept, ":"));
 }

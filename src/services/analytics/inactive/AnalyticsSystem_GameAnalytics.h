@@ -23,11 +23,20 @@ public:
 
     /// The segments that are not empty, each cut to its greatest length, joined by ":".
     static std::optional<std::string> GetDesignEventName(Segments segments);
-    static bool SendDesignEvent(Segments segments, std::optional<float> value = {}) { return SendDesignEventCore(GetDesignEventName(segments), value); }
-    static bool SendDesignEventCore(const std::optional<std::string>& /*name*/, std::optional<float> /*value*/ = {}) { return false; }
-    static bool SendProgressionEvent(EProgressionEvent, Segments /*progressionIDs*/, std::optional<int> /*score*/ = {}) { return false; }
+    static bool SendDesignEvent(Segments segments, std::optional<float> value = {}) {
+        return SendDesignEventCore(GetDesignEventName(segments), value);
+    }
+    static bool SendDesignEventCore(const std::optional<std::string>& /*name*/, std::optional<float> /*value*/ = {}) {
+        return false;
+    }
+    static bool SendProgressionEvent(EProgressionEvent, Segments /*progressionIDs*/,
+                                     std::optional<int> /*score*/ = {}) {
+        return false;
+    }
     static bool SendBusinessEvent(const std::string& /*currency*/, int /*amount*/, const std::string& /*itemType*/,
-                                  const std::string& /*itemId*/, const std::string& /*cartType*/) { return false; }
+                                  const std::string& /*itemId*/, const std::string& /*cartType*/) {
+        return false;
+    }
     static bool SendRewardAdWatchedEvent(const std::string& /*placementID*/) { return false; }
 
 private:

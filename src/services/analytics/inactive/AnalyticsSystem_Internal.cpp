@@ -45,7 +45,8 @@ bool AnalyticsSystem_Internal::CustomEvent(const std::string& eventId, const Ana
     return true;
 }
 
-std::vector<FormDataEntry> AnalyticsSystem_Internal::BuildFormData(const std::string& eventId, const AnalyticsData& eventData) {
+std::vector<FormDataEntry> AnalyticsSystem_Internal::BuildFormData(const std::string& eventId,
+                                                                   const AnalyticsData& eventData) {
     const DeviceFacts& device = Engine::Get<DeviceInfo>().Facts();
     std::vector<FormDataEntry> form{
         {"command", "saveAnalytics", true},

@@ -17,7 +17,9 @@ public:
 
     static const std::string& ENDPOINT();
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
+        return CompleteAtOnce(onComplete);
+    }
     bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override;
 
 private:

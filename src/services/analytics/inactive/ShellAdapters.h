@@ -27,7 +27,8 @@ void Describe(EnumBuilder<AnalyticsSystem_Adjust::EAdjustEnvironment>& type);
 class AnalyticsSystem_Amplitude : public InactiveAnalyticsSystem {
 public:
     static void Describe(TypeBuilder<AnalyticsSystem_Amplitude>& type);
-    AnalyticsSystem_Amplitude() : InactiveAnalyticsSystem("Amplitude", EGlobalDataHandling::SET_ALL, Consent::Unsupported) {}
+    AnalyticsSystem_Amplitude()
+        : InactiveAnalyticsSystem("Amplitude", EGlobalDataHandling::SET_ALL, Consent::Unsupported) {}
 
 private:
     std::string _apiKey;
@@ -46,8 +47,9 @@ public:
 
     static void SetGlobalDataStatic(const std::string&, const AnalyticsValue&) {}
     /// With a live adapter, logs that it failed.
-    static void SendAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adUnitName,
-                                 const std::string& adFormat, const std::string& currency, double value);
+    static void SendAdImpression(const std::string& adPlatform, const std::string& adSource,
+                                 const std::string& adUnitName, const std::string& adFormat,
+                                 const std::string& currency, double value);
 
 private:
     bool _setUserID = false;
@@ -85,7 +87,8 @@ public:
 
     static void SetCustomUserID(const std::string& /*userID*/) {}
     static void SetGlobalProperty(const std::string& /*key*/, const std::string& /*value*/) {}
-    static void SendAdImpression(const std::string& /*adPlatform*/, const std::string& /*currency*/, double /*value*/) {}
+    static void SendAdImpression(const std::string& /*adPlatform*/, const std::string& /*currency*/, double /*value*/) {
+    }
 
 private:
     std::string _facebookAppID;
@@ -95,9 +98,12 @@ private:
 /// The engine has no analytics service of its own to switch on.
 class AnalyticsSystem_EngineAnalytics : public InactiveAnalyticsSystem {
 public:
-    AnalyticsSystem_EngineAnalytics() : InactiveAnalyticsSystem("Tolven", EGlobalDataHandling::NONE, Consent::Unsupported) {}
+    AnalyticsSystem_EngineAnalytics()
+        : InactiveAnalyticsSystem("Tolven", EGlobalDataHandling::NONE, Consent::Unsupported) {}
 
-    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override { return CompleteAtOnce(onComplete); }
+    bool Initialise(std::optional<bool>, std::function<void()> onComplete) override {
+        return CompleteAtOnce(onComplete);
+    }
 };
 
 }  // namespace KorviEngine::Analytics
