@@ -29,7 +29,7 @@ function(tolven_tests folder)
 endfunction()
 
 tolven_tests(engine engine PkgConfig::Sdl PkgConfig::OpenAl PkgConfig::Sqlite PkgConfig::HttpLib)
-tolven_tests(foundation foundation PkgConfig::PugiXml)
+tolven_tests(foundation foundation PkgConfig::PugiXml PkgConfig::HttpLib)
 tolven_tests(savedata savedata)
 tolven_tests(app app)
 tolven_tests(presentation presentation)
