@@ -21,7 +21,7 @@
 #include "game/characters/zombies/ZombieTank.h"
 
 void RegisterCharacterTypes() {
-    Types::Register<Player, Survivor, CharacterHomeBase, CharacterSkinManager>();
+    Types::Register<Player, Survivor, CharacterAlive, CharacterHomeBase, CharacterSkinManager>();
     Types::Register<Pistol, WeaponData, WeaponRange, Bullet>();
     Types::Register<Zombie, ZombieFast, ZombieStinker, ZombieTank, ZombieSpawner, ZombiePreCannedAnims>();
     Types::Register<RagdollManager, AnimatorManagerAlive, AnimatorManagerZombie, AnimationEvents,

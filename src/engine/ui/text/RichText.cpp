@@ -7,6 +7,8 @@
 
 #include <utf8.h>
 
+#include "engine/core/Text.h"
+
 namespace {
 
 /// The values of the open tags of one kind, above the one that holds outside them all.
@@ -35,7 +37,7 @@ std::optional<Color> ReadColor(std::string_view value) {
         {"white", Color::White()}, {"black", Color::Black()}, {"grey", Color::Gray()},     {"red", Color::Red()},
         {"green", Color::Green()}, {"blue", Color::Blue()},   {"yellow", Color::Yellow()}, {"orange", {1, 0.5f, 0}}};
     for (const auto& [name, color] : kNamed) {
-        if (name == value) return color;
+        if (Text::EqualsIgnoreCase(name, value)) return color;
     }
     return Color::Parse(value);
 }
@@ -74,19 +76,25 @@ private:
         if (equals == std::string_view::npos) return false;
         const std::string_view name = tag.substr(0, equals);
         const std::string_view value = Unquote(tag.substr(equals + 1));
-        if (name == "color") return Push(_colors, ReadColor(value));
-        if (name == "size") return Push(_scales, ReadScale(value, _fontSize));
-        if (name != "link") return false;
+        if (Text::EqualsIgnoreCase(name, "color")) return Push(_colors, ReadColor(value));
+        if (Text::EqualsIgnoreCase(name, "size")) return Push(_scales, ReadScale(value, _fontSize));
+        if (!Text::EqualsIgnoreCase(name, "link")) return false;
         _link = static_cast<int>(_links.size());
         _links.emplace_back(value);
         return true;
     }
 
     bool Close(std::string_view name) {
-        if (name == "color") _colors.Pop();
-        if (name == "size") _scales.Pop();
-        if (name == "link") _link = -1;
-        return name == "color" || name == "size" || name == "link";
+        if (Text::EqualsIgnoreCase(name, "color")) {
+            _colors.Pop();
+        } else if (Text::EqualsIgnoreCase(name, "size")) {
+            _scales.Pop();
+        } else if (Text::EqualsIgnoreCase(name, "link")) {
+            _link = -1;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     template <class T, class Value>
