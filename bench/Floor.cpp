@@ -1,0 +1,165 @@
+#include "Floor.h"
+
+#include <deque>
+#include <memory>
+
+#include <DetourCrowd.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "Measuring.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/BakedMesh.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kRadius = 0.4f;
+constexpr int kWarmUpFrames = 600;
+
+struct Bone {
+    int parent;
+    Vector3 centre;
+};
+
+/// As many bodies and joints as the game's rig.
+constexpr Bone kSkeleton[] = {{-1, {0, 0.95f, 0}},   {0, {0, 1.3f, 0}},     {1, {0, 1.7f, 0}},     {1, {-0.35f, 1.3f, 0}},
+                              {3, {-0.35f, 0.95f, 0}}, {1, {0.35f, 1.3f, 0}}, {5, {0.35f, 0.95f, 0}}, {0, {-0.15f, 0.6f, 0}},
+                              {7, {-0.15f, 0.22f, 0}}, {0, {0.15f, 0.6f, 0}}, {9, {0.15f, 0.22f, 0}}};
+
+enum Group { kScenery = 1, kWalker = 2, kBone = 4 };
+
+class BareBullet {
+public:
+    BareBullet() {
+        _world.setForceUpdateAllAabbs(false);
+        for (const Collider* collider : Scenes::FindComponents<Collider>()) {
+            if (collider->IsTrigger() || !collider->Object().IsStatic()) continue;
+            const ConvexShape box = collider->WorldShape();
+            Add(_boxes.emplace_back(ToBullet(box.halfSize)), 0, btTransform(ToBullet(box.rotation), ToBullet(box.center)), kScenery, kBone);
+        }
+    }
+
+    btRigidBody& AddWalker() {
+        btRigidBody& body = Add(_walker, 0, btTransform::getIdentity(), kWalker, 0);
+        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        body.setActivationState(DISABLE_DEACTIVATION);
+        return body;
+    }
+
+    std::vector<btRigidBody*> AddRagdoll() {
+        std::vector<btRigidBody*> bones;
+        for (const Bone& bone : kSkeleton) {
+            bones.push_back(&Add(_bone, 5, At(bone.centre), kBone, kScenery));
+            bones.back()->setDamping(0.05f, 0.85f);
+            if (bone.parent < 0) continue;
+            const Vector3 half = (bone.centre - kSkeleton[bone.parent].centre) / 2;
+            auto& joint = _joints.emplace_back(*bones[bone.parent], *bones.back(), At(half), At(-half));
+            joint.setLimit(SIMD_PI / 4, SIMD_PI / 4, SIMD_PI / 6);
+            _world.addConstraint(&joint, true);
+        }
+        return bones;
+    }
+
+    static void Drop(const std::vector<btRigidBody*>& bones, Vector3 place) {
+        for (size_t i = 0; i < bones.size(); ++i) {
+            bones[i]->setCenterOfMassTransform(At(place + kSkeleton[i].centre));
+            bones[i]->setLinearVelocity({0, 2, kSkeleton[i].centre.y * 3});
+            bones[i]->activate(true);
+        }
+    }
+
+    static btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(), ToBullet(position)); }
+    void Step() { _world.stepSimulation(kFrame, 2, Time::kPhysicsStep); }
+
+private:
+    btRigidBody& Add(btCollisionShape& shape, float mass, const btTransform& pose, int group, int meets) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody& body = _bodies.emplace_back(mass, nullptr, &shape, inertia);
+        body.setCenterOfMassTransform(pose);
+        _world.addRigidBody(&body, group, meets);
+        return body;
+    }
+
+    btCapsuleShape _walker{kRadius, 1};
+    btCapsuleShape _bone{0.12f, 0.15f};
+    std::deque<btBoxShape> _boxes;
+    std::deque<btRigidBody> _bodies;
+    std::deque<btConeTwistConstraint> _joints;
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+};
+
+/// With the settings of the engine's own crowd.
+class BareCrowd {
+public:
+    explicit BareCrowd(int capacity) {
+        _crowd.init(capacity, 0.28f, &_mesh.Mesh());
+        dtObstacleAvoidanceParams avoidance = *_crowd.getObstacleAvoidanceParams(0);
+        avoidance.velBias = 0.5f;
+        avoidance.horizTime = 1;
+        avoidance.adaptiveDivs = 5;
+        avoidance.adaptiveRings = avoidance.adaptiveDepth = 2;
+        _crowd.setObstacleAvoidanceParams(0, &avoidance);
+    }
+
+    /// Takes the place of any agent that has this number.
+    void Raise(int agent, Vector3 place, Vector3 target) {
+        const dtCrowdAgentParams params{.radius = kRadius, .height = 1.8f, .maxAcceleration = 8, .maxSpeed = 2.1f,
+            .collisionQueryRange = 3 * kRadius, .pathOptimizationRange = 15,
+            .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO};
+        const auto goal = _mesh.Nearest(target, BakedMesh::kSnapDistance, BakedMesh::Filter(NavMesh::kAllAreas)).value();
+        _crowd.removeAgent(agent);
+        _crowd.requestMoveTarget(_crowd.addAgent(&place.x, &params), goal.polygon, &goal.point.x);
+    }
+
+    Vector3 Position(int agent) {
+        const float* position = _crowd.getAgent(agent)->npos;
+        return {position[0], position[1], position[2]};
+    }
+
+    void Step() { _crowd.update(kFrame, nullptr); }
+
+private:
+    BakedMesh& _mesh = *Engine::Get<NavigationWorld>().Mesh();
+    dtCrowd _crowd;
+};
+
+}  // namespace
+
+std::vector<double> MeasureFloor(HordeSize size, Vector3 target, int frames) {
+    const int walkerCount = size.zombies - size.ragdolls;
+    RandomGenerator random;
+    BareBullet bullet;
+    BareCrowd crowd(walkerCount);
+    std::vector<btRigidBody*> walkers;
+    std::vector<std::vector<btRigidBody*>> ragdolls;
+    for (int i = 0; i < walkerCount; ++i) {
+        crowd.Raise(i, Horde::RisingPlace(target, random), target);
+        walkers.push_back(&bullet.AddWalker());
+    }
+    for (int i = 0; i < size.ragdolls; ++i) ragdolls.push_back(bullet.AddRagdoll());
+
+    std::vector<double> samples;
+    for (int frame = 0, kills = 0; frame < kWarmUpFrames + frames; ++frame) {
+        if (frame % size.FramesBetweenKills() == 0) {
+            BareBullet::Drop(ragdolls[kills % size.ragdolls], crowd.Position(kills % walkerCount));
+            crowd.Raise(kills++ % walkerCount, Horde::RisingPlace(target, random), target);
+        }
+        const double start = Measuring::CpuMilliseconds();
+        crowd.Step();
+        for (int i = 0; i < walkerCount; ++i) walkers[i]->setWorldTransform(BareBullet::At(crowd.Position(i)));
+        bullet.Step();
+        if (frame >= kWarmUpFrames) samples.push_back(Measuring::CpuMilliseconds() - start);
+    }
+    return samples;
+}
