@@ -28,9 +28,10 @@ struct Bone {
 };
 
 /// As many bodies and joints as the game's rig.
-constexpr Bone kSkeleton[] = {{-1, {0, 0.95f, 0}},   {0, {0, 1.3f, 0}},     {1, {0, 1.7f, 0}},     {1, {-0.35f, 1.3f, 0}},
-                              {3, {-0.35f, 0.95f, 0}}, {1, {0.35f, 1.3f, 0}}, {5, {0.35f, 0.95f, 0}}, {0, {-0.15f, 0.6f, 0}},
-                              {7, {-0.15f, 0.22f, 0}}, {0, {0.15f, 0.6f, 0}}, {9, {0.15f, 0.22f, 0}}};
+constexpr Bone kSkeleton[] = {{-1, {0, 0.95f, 0}},    {0, {0, 1.3f, 0}},       {1, {0, 1.7f, 0}},
+                              {1, {-0.35f, 1.3f, 0}}, {3, {-0.35f, 0.95f, 0}}, {1, {0.35f, 1.3f, 0}},
+                              {5, {0.35f, 0.95f, 0}}, {0, {-0.15f, 0.6f, 0}},  {7, {-0.15f, 0.22f, 0}},
+                              {0, {0.15f, 0.6f, 0}},  {9, {0.15f, 0.22f, 0}}};
 
 enum Group { kScenery = 1, kWalker = 2, kBone = 4 };
 
@@ -41,7 +42,8 @@ public:
         for (const Collider* collider : Scenes::FindComponents<Collider>()) {
             if (collider->IsTrigger() || !collider->Object().IsStatic()) continue;
             const ConvexShape box = collider->WorldShape();
-            Add(_boxes.emplace_back(ToBullet(box.halfSize)), 0, btTransform(ToBullet(box.rotation), ToBullet(box.center)), kScenery, kBone);
+            Add(_boxes.emplace_back(ToBullet(box.halfSize)), 0,
+                btTransform(ToBullet(box.rotation), ToBullet(box.center)), kScenery, kBone);
         }
     }
 
@@ -114,10 +116,16 @@ public:
 
     /// Takes the place of any agent that has this number.
     void Raise(int agent, Vector3 place, Vector3 target) {
-        const dtCrowdAgentParams params{.radius = kRadius, .height = 1.8f, .maxAcceleration = 8, .maxSpeed = 2.1f,
-            .collisionQueryRange = 3 * kRadius, .pathOptimizationRange = 15,
-            .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO};
-        const auto goal = _mesh.Nearest(target, BakedMesh::kSnapDistance, BakedMesh::Filter(NavMesh::kAllAreas)).value();
+        const dtCrowdAgentParams params{.radius = kRadius,
+                                        .height = 1.8f,
+                                        .maxAcceleration = 8,
+                                        .maxSpeed = 2.1f,
+                                        .collisionQueryRange = 3 * kRadius,
+                                        .pathOptimizationRange = 15,
+                                        .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                                       DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO};
+        const auto goal =
+            _mesh.Nearest(target, BakedMesh::kSnapDistance, BakedMesh::Filter(NavMesh::kAllAreas)).value();
         _crowd.removeAgent(agent);
         _crowd.requestMoveTarget(_crowd.addAgent(&place.x, &params), goal.polygon, &goal.point.x);
     }

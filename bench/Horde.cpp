@@ -28,7 +28,8 @@ Horde::Horde(HordeSize size) : _size(size) {
 
 Vector3 Horde::RisingPlace(Vector3 around, RandomGenerator& random) {
     while (true) {
-        const Vector3 offset = Quaternion::Euler(0, random.Range(0.0f, 360.0f), 0) * Vector3::Forward() * random.Range(kNearest, kFarthest);
+        const Vector3 offset = Quaternion::Euler(0, random.Range(0.0f, 360.0f), 0) * Vector3::Forward() *
+                               random.Range(kNearest, kFarthest);
         const std::optional<Vector3> place = NavMesh::NearestPoint(around + offset, 1);
         if (place && NavMesh::IsReachableIgnoringObstacles(*place, around)) return *place;
     }
@@ -52,7 +53,9 @@ void Horde::RestoreTeam() {
 void Horde::Raise() {
     using enum ObjectPool::ePoolType;
     const Vector3 place = RisingPlace(ThePlayer()._pPosition(), _random);
-    Zombie* zombie = ObjectPool::_pInstance()->AllocateFromPool(_random.Value() < kFastShare ? ZOMBIE_FAST : ZOMBIE_BASIC, place)->GetComponent<Zombie>();
+    Zombie* zombie = ObjectPool::_pInstance()
+                         ->AllocateFromPool(_random.Value() < kFastShare ? ZOMBIE_FAST : ZOMBIE_BASIC, place)
+                         ->GetComponent<Zombie>();
     zombie->StartBehaviour(eBehaviourType::ZOMBIE_DEFAULT);
     _living.emplace_back(zombie);
 }

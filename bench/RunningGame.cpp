@@ -32,11 +32,12 @@ RunningGame::RunningGame() {
     if (!mkdtemp(folder.data())) throw InvalidOperationError("There is no temporary folder");
     _folder = folder;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    _engine = std::make_unique<Engine>(EngineSetup{.clock = std::make_shared<SteppedClock>(SystemClock().UtcDate()),
-                                                   .store = std::make_shared<KeyValueStore>(_folder / "save.sqlite3"),
-                                                   .dataFolder = _folder,
-                                                   .contentRoots = {BuildPaths::Content(), BuildPaths::GeneratedContent()},
-                                                   .seed = 1});
+    _engine =
+        std::make_unique<Engine>(EngineSetup{.clock = std::make_shared<SteppedClock>(SystemClock().UtcDate()),
+                                             .store = std::make_shared<KeyValueStore>(_folder / "save.sqlite3"),
+                                             .dataFolder = _folder,
+                                             .contentRoots = {BuildPaths::Content(), BuildPaths::GeneratedContent()},
+                                             .seed = 1});
     _engine->Add<Window>(*_engine, WindowOptions{.waitsForVBlank = false});
     // Sources are given voices as on speakers, though nothing mixes them.
     _engine->Provide(AudioDevice::OpenLoopback());
@@ -76,7 +77,8 @@ void RunningGame::SkipToHomeBase() {
     PlayerSession::SetPlayerCharacter(eCharacterType::SHERIFF_MALE);
     FtueController::CompleteAll();
     for (int id = 1; id <= PlayerSession::_pGameData()->_pMaxTeamMembers(); ++id) {
-        PlayerSession::AddSurvivorToHomebase(std::make_shared<CharacterInfo>(static_cast<eCharacterType>(id), id, CharacterInfo::DEFAULT_MAX_HEALTH));
+        PlayerSession::AddSurvivorToHomebase(
+            std::make_shared<CharacterInfo>(static_cast<eCharacterType>(id), id, CharacterInfo::DEFAULT_MAX_HEALTH));
     }
     FrontEndController::LoadScene("HomeBase");
     StepUntilIn("HomeBase");

@@ -70,7 +70,8 @@ void MeasureFullFight(Figures& figures) {
     figures.simMs = Mean(samples.cpuMs);
     figures.p99Ratio = Percentile(samples.cpuMs, 0.99) / Percentile(samples.cpuMs, 0.5);
     figures.allocations = Percentile(samples.allocations, 0.5);
-    figures.floorMs = Mean(MeasureFloor(kFullHorde, MissionSceneManager::_pInstance()->_pPlayer()->_pPosition(), kMeasuredFrames));
+    figures.floorMs =
+        Mean(MeasureFloor(kFullHorde, MissionSceneManager::_pInstance()->_pPlayer()->_pPosition(), kMeasuredFrames));
 
     Graphics::SetDrawsEveryFrame(true);
     figures.frameMs = Percentile(Fight(game, horde, kDrawnFrames).wallMs, 0.5);
@@ -118,10 +119,19 @@ bool RunApart(void (*measure)(Figures&), Figures& figures) {
 }
 
 void Print(const Figures& f) {
-    const std::pair<const char*, double> lines[] = {
-        {"sim_ms", f.simMs}, {"floor_ms", f.floorMs}, {"sim_ratio", f.simMs / f.floorMs}, {"growth", f.simMs / f.quarterMs},
-        {"p99_ratio", f.p99Ratio}, {"allocations", f.allocations}, {"triangles", f.drawn.triangles}, {"draw_calls", f.drawn.calls},
-        {"frame_ms", f.frameMs}, {"start_ms", f.startMs}, {"load_ms", f.loadMs}, {"peak_rss_mb", f.peakRssMb}, {"rss_growth_mb", f.rssGrowthMb}};
+    const std::pair<const char*, double> lines[] = {{"sim_ms", f.simMs},
+                                                    {"floor_ms", f.floorMs},
+                                                    {"sim_ratio", f.simMs / f.floorMs},
+                                                    {"growth", f.simMs / f.quarterMs},
+                                                    {"p99_ratio", f.p99Ratio},
+                                                    {"allocations", f.allocations},
+                                                    {"triangles", f.drawn.triangles},
+                                                    {"draw_calls", f.drawn.calls},
+                                                    {"frame_ms", f.frameMs},
+                                                    {"start_ms", f.startMs},
+                                                    {"load_ms", f.loadMs},
+                                                    {"peak_rss_mb", f.peakRssMb},
+                                                    {"rss_growth_mb", f.rssGrowthMb}};
     for (const auto& [name, value] : lines) fmt::print("{} {:g}\n", name, std::round(value * 100) / 100);
 }
 
@@ -130,7 +140,8 @@ void Print(const Figures& f) {
 int main(int argc, char** argv) {
     if (argc > 1) gScene = argv[1];
     if (argc > 2) gPicture = argv[2];
-    auto& figures = *static_cast<Figures*>(mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto& figures = *static_cast<Figures*>(
+        mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     for (const auto measure : {MeasureFullFight, MeasureQuarterFight, MeasureStartAndTrips}) {
         if (!RunApart(measure, figures)) return EXIT_FAILURE;
     }
