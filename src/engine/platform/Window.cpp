@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kLongestSleepMilliseconds = 200;
 constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 240;
 constexpr int kUsualRefreshRate = 60;
@@ -104,7 +105,8 @@ void Window::PumpEvents() {
 }
 
 void Window::WaitForEvents() {
-    SDL_WaitEvent(nullptr);
+    // Not for ever, so that the caller can see a signal.
+    SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
     PumpEvents();
 }
 
