@@ -16,6 +16,7 @@
 #include "game/meta/homebase/CutsceneMissionFail.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/ScreenHelper.h"
+#include "game/meta/ui/overlays/ScreenOverlayUpgradeArea.h"
 #include "game/meta/ui/screens/ScreenHomeBase.h"
 #include "game/meta/ui/screens/ScreenMissionSelect.h"
 #include "game/missions/MissionController.h"
@@ -85,6 +86,8 @@ void HomeBaseManager::OnFrame() {
 void HomeBaseManager::OnDestroy() {
     if (_sInstance == this) _sInstance = nullptr;
     StopLoopingSounds();
+    // The player can walk off into the barracks in the middle of an offer, and overlays outlive scenes.
+    ScreenHelper::EndScreenFlow(ScreenOverlayUpgradeArea::_pInstance());
 }
 
 void HomeBaseManager::ArriveThrough(Cutscene* cutscene) {

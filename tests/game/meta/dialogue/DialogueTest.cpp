@@ -1,0 +1,148 @@
+#include <fmt/core.h>
+
+#include "engine/content/Content.h"
+#include "engine/ui/Label.h"
+#include "game/characters/player/Player.h"
+#include "game/meta/CampFixture.h"
+#include "game/meta/dialogue/DialogueData.h"
+#include "game/meta/dialogue/DialogueHandler.h"
+#include "game/meta/dialogue/DialogueSpeechBubble.h"
+#include "game/meta/dialogue/GameEventBroadcaster.h"
+
+namespace {
+
+class DialogueTest : public CampFixture {
+protected:
+    /// Runs `body` at the home base, once its HUD is up.
+    void AtHome(const std::function<void()>& body) {
+        Settle();
+        PlayFrom("HomeBase", [&] {
+            ASSERT_TRUE(StepUntil(HasSticks));
+            StepSeconds(1);
+            body();
+        });
+    }
+
+    DialogueHandler& Speaker(std::string_view dialogues) {
+        SceneObject& speaker = Spawn(fmt::format(
+            R"({{"children": [{{"components": {{"DialogueHandler": {{"_dialogueData": [{}]}}}}}}]}})", dialogues));
+        DialogueHandler& handler = *speaker.GetComponentInChildren<DialogueHandler>();
+        handler._OnDialogueComplete.Subscribe([this] { ++_completions; });
+        return handler;
+    }
+
+    static Label& LabelOf(const DialogueHandler& handler) {
+        return *handler._pSpeechBubble()->Object().GetComponentInChildren<Label>(Inactive::Include);
+    }
+    /// Empty while the bubble is hidden.
+    static std::string Line(const DialogueHandler& handler) {
+        return LabelOf(handler).IsActiveAndEnabled() ? LabelOf(handler).GetText() : "";
+    }
+    static bool HasSticks() { return Shows("ScreenLayerJoystick"); }
+
+    void FinishLine() {
+        StepSeconds(1);
+        TapScreen();
+        StepSeconds(0.5f);
+    }
+
+    int _completions = 0;
+};
+
+TEST_F(DialogueTest, ATapFinishesTheTypingAndOnlyTheNextDismissesTheLine) {
+    AtHome([&] {
+        DialogueHandler& speaker =
+            Speaker(R"({"_dialogue": [{"_dialogueText": ["A line of <color=red>thirty</color> characters..", "Next"]}]})");
+        Step(10);
+        EXPECT_EQ(LabelOf(speaker).VisibleCharacters(), 10);
+
+        TapScreen();
+        StepSeconds(0.1f);
+        EXPECT_EQ(LabelOf(speaker).VisibleCharacters(), 29);
+        StepSeconds(2);
+        EXPECT_THAT(Line(speaker), testing::StartsWith("A LINE OF"));
+
+        FinishLine();
+        EXPECT_EQ(Line(speaker), "NEXT");
+        EXPECT_FALSE(HasSticks());
+        FinishLine();
+        EXPECT_EQ(Line(speaker), "");
+        EXPECT_TRUE(HasSticks());
+        EXPECT_EQ(_completions, 1);
+    });
+}
+
+TEST_F(DialogueTest, DialoguesFollowInTurnAndOnlyTheLastCompletes) {
+    AtHome([&] {
+        DialogueHandler& speaker = Speaker(R"(
+            {"_dialogue": [{}, null, {"_dialogueText": ["One"], "_continueAction": "TIMER_DELAY", "_continueDelay": 1}]},
+            {"_startAction": "GAME_EVENT", "_startEventListener": "data/events/GiveAmmoListener",
+             "_dialogue": [{"_dialogueText": ["Two"]}]},
+            {"_dialogue": [{"_dialogueText": ["Three"]}]})");
+        StepSeconds(0.9f);
+        EXPECT_EQ(Line(speaker), "ONE");
+        StepSeconds(0.3f);
+        EXPECT_EQ(Line(speaker), "");
+
+        Content::Load<GameEventBroadcaster>("data/events/GiveAmmo").Broadcast();
+        EXPECT_EQ(Line(speaker), "TWO");
+        FinishLine();
+        EXPECT_EQ(Line(speaker), "THREE");
+        EXPECT_EQ(_completions, 0);
+        FinishLine();
+        EXPECT_EQ(_completions, 1);
+    });
+}
+
+TEST_F(DialogueTest, TheHudStaysAwayUntilTheAnswerEndsUnlessNobodyCanGiveIt) {
+    AtHome([&] {
+        const DialogueHandler& player = *ThePlayer().Object().GetComponentInChildren<DialogueHandler>();
+        Speaker(R"({"_dialogue": [{"_dialogueText": ["Well?"], "_otherResponse": {
+            "_handlerId": "Player", "_conversantId": "MissionGiver", "_blockMovement": true, "_blockRotation": true,
+            "_dialogueText": ["Yes."]}}]})");
+        FinishLine();
+        StepSeconds(1);
+        Shoot("answer");
+        EXPECT_EQ(Line(player), "YES.");
+        EXPECT_TRUE(ThePlayer()._pIsMovementBlocked());
+        EXPECT_LT(ThePlayer().Object().Forward().x, -0.5f);
+        EXPECT_FALSE(HasSticks());
+        FinishLine();
+        EXPECT_FALSE(ThePlayer()._pIsMovementBlocked() || ThePlayer()._pIsTalking());
+        EXPECT_TRUE(HasSticks());
+
+        Speaker(R"({"_dialogue": [{"_dialogueText": ["Hello?"],
+                                   "_otherResponse": {"_handlerId": "Nobody", "_dialogueText": ["Boo."]}}]})");
+        FinishLine();
+        EXPECT_TRUE(HasSticks());
+    });
+}
+
+TEST_F(DialogueTest, StartingAgainLeavesOneTypewriterRunning) {
+    AtHome([&] {
+        DialogueHandler& speaker = Speaker(R"({"_dialogue": [{"_dialogueText": ["One", "Two", "Three"]}]})");
+        Step(2);
+        speaker.StartDialogue();
+        FinishLine();
+        EXPECT_EQ(Line(speaker), "TWO");
+    });
+}
+
+TEST_F(DialogueTest, MissingPiecesHoldNothingUp) {
+    WriteContent("resources/DialogueSpeechBubble.json", "{}");
+    AtHome([&] {
+        DialogueHandler& speaker = Speaker("");
+        speaker.StartDialogue();
+        EXPECT_EQ(_completions, 0);
+
+        speaker.StartDialogue(&Content::Load<DialogueData>("data/dialogue/WelcomeBack"));
+        EXPECT_EQ(_completions, 1);
+        EXPECT_FALSE(DialogueHandler::_pIsAnyDialogueShowing());
+        EXPECT_TRUE(StepUntil(HasSticks));
+
+        Speaker(R"({"_startAction": "PLAYER_INTERACTION"})");
+        EXPECT_TRUE(_log.TakeError("no InteractionTrigger"));
+    });
+}
+
+}  // namespace
