@@ -51,8 +51,8 @@ protected:
 
 TEST_F(DialogueTest, ATapFinishesTheTypingAndOnlyTheNextDismissesTheLine) {
     AtHome([&] {
-        DialogueHandler& speaker =
-            Speaker(R"({"_dialogue": [{"_dialogueText": ["A line of <color=red>thirty</color> characters..", "Next"]}]})");
+        DialogueHandler& speaker = Speaker(
+            R"({"_dialogue": [{"_dialogueText": ["A line of <color=red>thirty</color> characters..", "Next"]}]})");
         Step(10);
         EXPECT_EQ(LabelOf(speaker).VisibleCharacters(), 10);
 

@@ -38,7 +38,8 @@ TEST_F(FrontEndTest, EachStartGoesOnFromWhereTheLastWasKilled) {
     const auto beginTutorial = [&] {
         EXPECT_EQ(ThePlayer()._pCharacterType(), eCharacterType::WAITRESS_FEMALE);
         TapThroughDialogue();
-        ASSERT_TRUE(StepUntil([] { return FtueController::IsModuleComplete(FtueController::eModuleType::PLAYER_START); }));
+        ASSERT_TRUE(
+            StepUntil([] { return FtueController::IsModuleComplete(FtueController::eModuleType::PLAYER_START); }));
     };
     const auto giveUp = [&] {
         MissionController::QuitMission();
