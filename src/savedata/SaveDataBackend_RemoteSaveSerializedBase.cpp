@@ -41,7 +41,8 @@ Backend::SaveDataBackend_RemoteSaveSerializedBase(const std::string& saveDataBac
       _isLocalCacheEnabled(doLocalCaching),
       _localCacheKey("SDBRSSLC_" + Utils::MakeSafeIDStr(saveDataBackendId)),
       _localOwnerKey("SDBRSSLO_" + Utils::MakeSafeIDStr(saveDataBackendId)) {
-    if (_signInService) _signInService->_pOnSignInStateChanged().Subscribe(this, [this] { StartNextOperation(); });
+    if (_signInService)
+        _signInService->_pOnSignInStateChanged().Subscribe(this, _lifetime.Bind([this] { StartNextOperation(); }));
 }
 
 Backend::~SaveDataBackend_RemoteSaveSerializedBase() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/misc/Lifetime.h"
 #include "savedata/SaveDataBuffer.h"
 
 class IReadOnlySignInService;
@@ -113,6 +114,7 @@ private:
     bool _isLocalCacheEnabled;
     std::string _localCacheKey;
     std::string _localOwnerKey;
+    Lifetime _lifetime;
 };
 
 }  // namespace KorviEngine::SaveData

@@ -63,13 +63,17 @@ public:
 
     void SetValue(KeyT key, ValueT value) {
         if (!ContainsKey(key)) return Add(key, value);
-        List::RemoveAt(this->IndexOf({key, GetValue(key)}));
+        List::RemoveAt(PositionOf(key));
         List::Insert(this->Count(), {key, value});
         _dictImpl.Set(key, value);
     }
 
     using List::Remove;
-    bool Remove(const KeyT& key) { return ContainsKey(key) && Remove(Pair{key, GetValue(key)}); }
+    bool Remove(const KeyT& key) {
+        if (!ContainsKey(key)) return false;
+        RemoveAt(PositionOf(key));
+        return true;
+    }
 
     void Insert(int index, const Pair& pair) override {
         if (!IsFree(pair.first)) throw ArgumentError("The key is absent, or has been added already");
@@ -119,6 +123,13 @@ private:
     OrderedMap<KeyT, ValueT>& Dictionary() {
         this->CheckInitLoad();
         return _dictImpl;
+    }
+
+    /// By the key alone, since a value need not equal itself.
+    int PositionOf(const KeyT& key) {
+        int index = 0;
+        while (this->At(index).first != key) ++index;
+        return index;
     }
 
     bool IsFree(const KeyT& key) {

@@ -88,7 +88,7 @@ bool RaiseOnSave() {
     return isComplete;
 }
 
-void LoadAllGroups(DOnLoadSaveResult onResult) {
+void _Load(DOnLoadSaveResult onResult) {
     AskAllGroups(&SaveDataGroup::Load, [onResult = std::move(onResult)](bool success) {
         if (success) {
             GetState().hasLoaded = true;
@@ -98,7 +98,7 @@ void LoadAllGroups(DOnLoadSaveResult onResult) {
     });
 }
 
-void DeleteAllKeys(SaveDataGroup* group) {
+void _DeleteAll(SaveDataGroup* group) {
     for (SaveDataGroup* each : OrAllGroups(group)) each->DeleteAll();
 }
 
@@ -183,11 +183,11 @@ void DeleteKey(std::string_view key, SaveDataGroup* group) {
 }
 
 void DeleteAll(SaveDataGroup* group) {
-    if (CheckUnlocked("DeleteAll")) DeleteAllKeys(group);
+    if (CheckUnlocked("DeleteAll")) _DeleteAll(group);
 }
 
 void DeleteAll(const void* exclusiveAccessor, SaveDataGroup* group) {
-    if (CheckLockHolder("DeleteAll", exclusiveAccessor)) DeleteAllKeys(group);
+    if (CheckLockHolder("DeleteAll", exclusiveAccessor)) _DeleteAll(group);
 }
 
 int CountKeys(SaveDataGroup* group) {
@@ -210,12 +210,12 @@ void Save(DOnLoadSaveResult onResult) {
 
 void Load(DOnLoadSaveResult onResult) {
     if (!CheckUnlocked("Load")) return ReportResult(onResult, false);
-    LoadAllGroups(std::move(onResult));
+    _Load(std::move(onResult));
 }
 
 void Load(const void* exclusiveAccessor, DOnLoadSaveResult onResult) {
     if (!CheckLockHolder("Load", exclusiveAccessor)) return ReportResult(onResult, false);
-    LoadAllGroups(std::move(onResult));
+    _Load(std::move(onResult));
 }
 
 bool _pHasLoaded() { return GetState().hasLoaded; }

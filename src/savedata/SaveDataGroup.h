@@ -105,6 +105,8 @@ public:
     /// Waits for the old backend to be accessible, and deletes from it only what has been saved in the new one.
     void MigrateFrom(const KeyList& migrateFromKeyList, BackendParams migrateFromBackendParams,
                      DOnLoadSaveResult onResult);
+    void BeginMigration() { _isMigrating = true; }
+    void EndMigration(bool /*success*/) { _isMigrating = false; }
     void BeginLoadJob() { _loadJobs.BeginJob(); }
     void EndLoadJob() { _loadJobs.EndJob(); }
 

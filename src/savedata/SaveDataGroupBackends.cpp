@@ -81,7 +81,7 @@ void SaveDataGroup::MigrateFrom(const KeyList& migrateFromKeyList, BackendParams
         Log::Error("{}MigrateFrom: {}", LOG_TAG(), _isMigrating ? "Already migrating" : "No backend");
         return ReportResult(onResult, false);
     }
-    _isMigrating = true;
+    BeginMigration();
     const auto keys = std::make_shared<KeyList>(*this, &migrateFromKeyList, nullptr);
     if (source->_pIsAccessible()) return Migrate(*keys, migrateFromBackendParams, onResult);
 
@@ -95,7 +95,7 @@ void SaveDataGroup::MigrateFrom(const KeyList& migrateFromKeyList, BackendParams
 
 void SaveDataGroup::Migrate(KeyList& keys, const BackendParams& source, const DOnLoadSaveResult& onResult) {
     const DOnLoadSaveResult endMigration = [this, onResult](bool success) {
-        _isMigrating = false;
+        EndMigration(success);
         ReportResult(onResult, success);
     };
     Save([this, source, endMigration, copiedKeys = CopyFrom(&keys, source)](bool success) {

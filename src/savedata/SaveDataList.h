@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
+#include "foundation/extensions/CollectionExtensions.h"
+#include "foundation/extensions/TextExtensions.h"
+#include "foundation/misc/Lifetime.h"
+#include "savedata/SaveDataGroup.h"
 #include "savedata/SaveDataValue.h"
 
 namespace KorviEngine::SaveData {
@@ -18,16 +21,12 @@ namespace KorviEngine::SaveData {
 /// An item's text when no callback gives one.
 template <class T>
 std::string OwnText(const T& item, const std::string& nullStr) {
-    if constexpr (requires { item.has_value(); }) {
+    if constexpr (requires { *item; }) {
         return item ? OwnText(*item, nullStr) : nullStr;
     } else if constexpr (requires { item.first, item.second; }) {
         return '[' + OwnText(item.first, "") + ", " + OwnText(item.second, "") + ']';
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return NumberText::Format(item);
-    } else if constexpr (requires { item.ToString(); }) {
-        return item.ToString();
     } else {
-        return std::string(item);
+        return Extensions::TextOf(item);
     }
 }
 
@@ -71,10 +70,7 @@ public:
     bool Contains(const ItemT& item) { return IndexOf(item) >= 0; }
 
     /// -1 when it is not there.
-    int IndexOf(const ItemT& item) {
-        const auto found = std::ranges::find(Loaded(), item);
-        return found == _listImpl.end() ? -1 : static_cast<int>(found - _listImpl.begin());
-    }
+    int IndexOf(const ItemT& item) { return CollectionExtensions::IndexOf(Loaded(), item); }
 
     /// A copy, so that a walk may change the list.
     virtual std::vector<ItemT> Items() { return Loaded(); }
@@ -121,8 +117,8 @@ protected:
 
     void CheckInitLoad() {
         if (std::exchange(_isInitialized, true)) return;
-        SaveDataFacade::_pOnLoaded().Subscribe(this, [this] { LoadList(); });
-        SaveDataFacade::_pOnSave().Subscribe(this, [this] { SaveList(); });
+        SaveDataFacade::_pOnLoaded().Subscribe(this, _lifetime.Bind([this] { LoadList(); }));
+        SaveDataFacade::_pOnSave().Subscribe(this, _lifetime.Bind([this] { SaveList(); }));
         if (SaveDataFacade::_pHasLoaded()) LoadList();
     }
 
@@ -150,7 +146,16 @@ private:
         _saveDataString._pValue(text);
     }
 
+    /// A group that is still taking on its backend reads as empty, whatever is stored.
+    bool DeferUntilGroupLoads() {
+        SaveDataGroup* group = _saveDataString._pGroup();
+        const bool isPending = group && group->_pBackend() && (!group->_pKeyList() || group->_pIsMigrating());
+        if (isPending) group->_OnNextLoaded.Subscribe(_lifetime.Bind([this] { LoadList(); }));
+        return isPending;
+    }
+
     void LoadList() {
+        if (DeferUntilGroupLoads()) return;
         _hasLoaded = false;
         Clear();
         const std::vector<std::string> pieces = Text::Split(_saveDataString._pValue(), _itemSeparator);
@@ -173,6 +178,7 @@ private:
     bool _isInitialized = false;
     /// Until the stored text has been read, a save must not write over it.
     bool _hasLoaded = false;
+    Lifetime _lifetime;
 };
 
 }  // namespace KorviEngine::SaveData

@@ -58,12 +58,13 @@ public:
         if (_saveOnSet) SaveDataFacade::Save();
     }
 
-private:
+    /// Null for the global group.
     SaveDataGroup* _pGroup() const {
         if (!_group && !_groupID.empty()) _group = SaveDataFacade::FindOrCreateSaveDataGroup(_groupID);
         return _group;
     }
 
+private:
     ValueT Read() const {
         if (!SaveDataFacade::HasKey(_key, _pGroup())) return _cache._pDefaultValue();
         if (!_getValue) throw NullReferenceError(LOG_TAG + ("No getter for " + _key));

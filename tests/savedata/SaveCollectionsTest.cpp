@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "savedata/IReadOnlySignInService.h"
+#include "savedata/MemoryBackend.h"
 #include "savedata/PlayerPrefsUtils.h"
 #include "savedata/SaveDataBackend_RemoteSaveSerializedBase.h"
 #include "savedata/SaveDataDictionary.h"
@@ -73,6 +74,40 @@ TEST_F(SaveCollectionsTest, AListWaitsForTheLoadAndNeverOverwritesWhatItHasNotRe
     SaveDataFacade::Save();
     EXPECT_EQ(SaveDataFacade::GetString("L"), "7;1;0;3;");
     EXPECT_THROW(list.RemoveAt(4), IndexError);
+}
+
+TEST_F(SaveCollectionsTest, AListWaitsForItsOwnGroupToLoad) {
+    SaveDataFacade::RuntimeInitOnLoad();
+    MemoryBackend slow;
+    slow.SetString("G_L", "1;2;");
+    slow.isSlow = true;
+    SaveDataGroup* group = SaveDataFacade::CreateSaveDataGroup("G", BackendParams::NonDefaultBackend(&slow, true));
+    SaveDataList<int> list("L", NumberText::ParseInt, nullptr, ';', "null", group);
+    EXPECT_EQ(list.Count(), 0);
+
+    slow.CatchUp();
+    list.Add(3);
+    SaveDataFacade::Save();
+    EXPECT_EQ(slow.GetString("G_L", {}), "1;2;3;");
+}
+
+TEST_F(SaveCollectionsTest, AListDestroyedDuringASaveIsNotWritten) {
+    SaveDataFacade::RuntimeInitOnLoad();
+    auto list = std::make_unique<SaveDataList<int>>("L", NumberText::ParseInt);
+    SaveDataFacade::_pOnSave().Subscribe([&] { list.reset(); });
+    list->Add(1);
+    SaveDataFacade::Save();
+    EXPECT_FALSE(SaveDataFacade::HasKey("L"));
+}
+
+TEST_F(SaveCollectionsTest, ADictionaryReplacesAndRemovesAValueThatEqualsNothing) {
+    SaveDataFacade::RuntimeInitOnLoad();
+    SaveDataDictionary<int, float> times("T", NumberText::ParseInt, NumberText::ParseFloat);
+    for (const int level : {1, 2}) times.Add(level, NAN);
+    times.SetValue(1, 0.5f);
+    EXPECT_TRUE(times.Remove(2));
+    SaveDataFacade::Save();
+    EXPECT_EQ(SaveDataFacade::GetString("T"), "1:0.5;");
 }
 
 TEST_F(SaveCollectionsTest, ADictionaryKeepsItsTwoViewsInStep) {
@@ -235,6 +270,24 @@ TEST_F(SaveCollectionsTest, OneUsersDataNeverReachesAnother) {
     EXPECT_FALSE(cloud.HasKey("coins"));
     EXPECT_THAT(cloud.results, ElementsAre(Result::FAIL, Result::FAIL));
     EXPECT_TRUE(_log.TakeError("data header"));
+}
+
+TEST_F(SaveCollectionsTest, ASignInStartsAWaitingLoadButNoSaveFromBeforeIt) {
+    Account account;
+    std::unique_ptr<Cloud> dropped;
+    account._pOnSignInStateChanged().Subscribe([&] { dropped.reset(); });
+    account.SignIn("");
+    dropped = std::make_unique<Cloud>(account);
+    Cloud cloud(account, false);
+    cloud.accounts["ann"] = "SaveDataBuffer:SIMPLE:coins=INT~7";
+    cloud.SaveCoins(1);
+    cloud.Load(cloud.Note());
+    EXPECT_FALSE(cloud.IsBusy());
+
+    account.SignIn("ann");
+    while (cloud.IsBusy()) cloud.Finish();
+    EXPECT_EQ(cloud.GetInt("coins", 0), 7);
+    EXPECT_THAT(cloud.results, ElementsAre(Result::FAIL, Result::SUCCESS_REMOTE));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/DeviceInfo.h"
+#include "foundation/extensions/TextExtensions.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ bool IsMobile() {
 
 void Apply(Window& display, int width, int height) {
     display.SetResolution(width, height, true);
+    const Vector2 wanted{static_cast<float>(width), static_cast<float>(height)};
     const DisplayResolution current = display.CurrentResolution();
-    Log::Info("{}attempt to set: ({}.00, {}.00), res set to: {{{}, {}}}", kLogTag, width, height, current.width,
+    Log::Info("{}attempt to set: {}, res set to: {{{}, {}}}", kLogTag, Extensions::TextOf(wanted), current.width,
               current.height);
     Log::Info("{}setting target framerate to {}", kLogTag, current.refreshRate);
     display.SetTargetFrameRate(current.refreshRate);

@@ -6,6 +6,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "foundation/extensions/ListExtensions.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ std::optional<std::vector<Level>> NumberPrefix(const JobRef& job) {
     return levels;
 }
 
-bool AddIfMissing(std::vector<JobRef>& jobs, InitialisationObject* job) {
-    if (std::ranges::count(jobs, job, &JobRef::Get) > 0) return false;
-    jobs.emplace_back(job);
-    return true;
-}
-
 }  // namespace
 
 void InitialisationFacade::Describe(TypeBuilder<InitialisationFacade>& type) {
@@ -48,7 +43,10 @@ void InitialisationFacade::Log(std::string_view message, const EngineObject* con
 
 void InitialisationFacade::addToQueue(InitialisationObject* obj) {
     if (!obj || !_jobManager) return;
-    if (AddIfMissing(_objects, obj) && _orderByNumberPrefix) DoOrderByNumberPrefix();
+    if (!CollectionExtensions::Contains(_objects, obj)) {
+        _objects.emplace_back(obj);
+        if (_orderByNumberPrefix) DoOrderByNumberPrefix();
+    }
     Log("Added new init job [" + obj->Name() + "]");
     _jobManager->RegisterJob(obj, false);
     for (InitialisationObject* dependency : obj->_initDepends) _jobManager->AddDependency(obj, dependency);
@@ -82,7 +80,7 @@ void InitialisationFacade::DoOrderByNumberPrefix() {
     std::erase_if(_objects, [](const JobRef& job) { return !job; });
     std::ranges::stable_sort(_objects, {}, NumberPrefix);
     for (size_t i = 1; i < _objects.size(); ++i) {
-        if (NumberPrefix(_objects[i - 1])) AddIfMissing(_objects[i]->_initDepends, _objects[i - 1]);
+        if (NumberPrefix(_objects[i - 1])) Extensions::AddExclusive(_objects[i]->_initDepends, _objects[i - 1]);
     }
 }
 

@@ -1,8 +1,7 @@
 #include "app/startup/InitialisationObject.h"
 
-#include <algorithm>
-
 #include "app/startup/InitialisationFacade.h"
+#include "foundation/extensions/ListExtensions.h"
 
 void InitialisationObject::Describe(TypeBuilder<InitialisationObject>& type) {
     type.Field("_initDepends", &InitialisationObject::_initDepends)
@@ -18,8 +17,7 @@ void InitialisationObject::AddInitialisationDependency(InitialisationObject* new
             "[InitialisationObject] Adding dependency: New dependency will have no effect because initialisaion has "
             "already finished");
     }
-    if (std::ranges::count(_initDepends, newDep, &Ref<InitialisationObject>::Get) == 0)
-        _initDepends.emplace_back(newDep);
+    Extensions::AddExclusive(_initDepends, newDep);
 }
 
 bool InitialisationObject::TryAddInitialisationDependency(SceneObject* objA, SceneObject* dependsOnObjB) {

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/math/BoundsTransforms.h"
 
 namespace Extensions {
 
@@ -15,11 +16,9 @@ void ForEachCorner(const Bounds& bounds, const std::function<void(Vector3)>& act
     for (const Vector3 corner : kCorners) action(center + Vector3::Scale(extents, corner));
 }
 
-Vector3 TransformExtents(const Matrix4& m, Vector3 extents) {
-    return TransformBounds(m, {Vector3::Zero(), extents}).extents;
-}
+Vector3 TransformExtents(const Matrix4& m, Vector3 extents) { return MathHelper::TransformExtents(m, extents); }
 
-Bounds TransformBounds(const Matrix4& m, const Bounds& bounds) { return bounds.Transformed(m); }
+Bounds TransformBounds(const Matrix4& m, const Bounds& bounds) { return MathHelper::TransformBounds(m, bounds); }
 
 Bounds GetLocalMeshBounds(const SceneObject& targ) {
     const Matrix4 worldToLocal = targ.WorldMatrix().Inverse();

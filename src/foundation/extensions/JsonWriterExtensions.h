@@ -32,7 +32,7 @@ void DebugJson(const JsonNode& obj, std::string& sw, int indent);
 template <class T>
 void WriteValue(JsonWriter& writer, std::string_view propertyName, const T& value) {
     writer.WritePropertyName(propertyName);
-    if constexpr (requires { writer.Write(value); }) {
+    if constexpr (!std::is_enum_v<T> && requires { writer.Write(value); }) {
         writer.Write(value);
     } else {
         writer.Write(TextOf(value));

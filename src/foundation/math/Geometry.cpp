@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/core/Random.h"
+#include "foundation/extensions/VectorExtensions.h"
 #include "foundation/math/MathHelper.h"
 #include "foundation/math/SimEqSolver.h"
 
@@ -86,10 +86,7 @@ Vector3 GeneratePerpVector3(Vector3 a) {
     return Vector3::Cross(x > y ? besideX : besideY, a).Normalized();
 }
 
-Vector3 RandomOnUnitCircle() {
-    const float angle = Random::Value() * TAU;
-    return {std::sin(angle), std::cos(angle), 0};
-}
+Vector3 RandomOnUnitCircle() { return Vector3::FromXY(Extensions::_pRandomOnUnitCircle()); }
 
 bool ClosestPointOnLine(Vector3 pointA, Vector3 pointB, Vector3 dirB, float& coeffB) {
     const float lengthSquared = dirB.LengthSquared();

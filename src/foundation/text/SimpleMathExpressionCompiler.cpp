@@ -9,8 +9,8 @@ namespace {
 constexpr std::string_view kNegation = "~";
 constexpr std::string_view kPlainBracket = "(";
 
-constexpr SimpleMathExpression::Operator kOperators[] = {{"+", 1, true}, {"-", 1, true},  {"*", 2, true},
-                                                         {"/", 2, true}, {"^", 3, false}, {kNegation, 4, false}};
+constexpr SimpleMathExpression::Operator _sOperators[] = {{"+", 1, true}, {"-", 1, true},  {"*", 2, true},
+                                                          {"/", 2, true}, {"^", 3, false}, {kNegation, 4, false}};
 
 }  // namespace
 
@@ -87,8 +87,8 @@ void SimpleMathExpression::CreateRpn() { _rpnTokens = Compiler(*this).Run(); }
 
 const SimpleMathExpression::Operator* SimpleMathExpression::FindOperator(std::string_view opStr) const {
     if (_cachedOp && _cachedOp->_str == opStr) return _cachedOp;
-    const Operator* found = std::ranges::find(kOperators, opStr, &Operator::_str);
-    _cachedOp = found == std::end(kOperators) ? nullptr : found;
+    const Operator* found = std::ranges::find(_sOperators, opStr, &Operator::_str);
+    _cachedOp = found == std::end(_sOperators) ? nullptr : found;
     return _cachedOp;
 }
 

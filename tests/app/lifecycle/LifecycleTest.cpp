@@ -1,8 +1,10 @@
 #include "app/AppTest.h"
 #include "app/lifecycle/AppOpenCloseEvents.h"
 #include "app/lifecycle/FirstLaunchChecker.h"
+#include "app/lifecycle/RunFromMain.h"
 #include "app/lifecycle/SafeTimer.h"
 #include "app/lifecycle/StaticComponentMessages.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "savedata/PlayerPrefsUtils.h"
 #include "savedata/SaveDataGroup.h"
@@ -104,6 +106,30 @@ TEST_F(LifecycleTest, NextFrameCallbacksRunOnceAndFirst) {
     });
     Step(3);
     EXPECT_EQ(seen, "a.b..");
+}
+
+TEST_F(LifecycleTest, SubscribersThatThrowDoNotStopTheNextSave) {
+    int saves = 0;
+    const auto fail = [] { throw InvalidOperationError("broken"); };
+    SaveDataFacade::_pOnSave().Subscribe([&] { ++saves; });
+    SaveDataFacade::_pOnSave().Subscribe(fail);
+    AppOpenCloseEvents::_pOnAppOpen().Subscribe(fail);
+    AppOpenCloseEvents::_pOnAppClose().Subscribe(fail);
+    Step();
+    for (const bool isPaused : {true, false, true}) _engine->SetPaused(isPaused);
+    EXPECT_EQ(saves, 2);
+
+    bool hasSaved = true;
+    SaveDataFacade::Save([&](bool success) { hasSaved = success; });
+    EXPECT_FALSE(hasSaved);
+    EXPECT_TRUE(_log.TakeError("broken"));
+}
+
+TEST_F(LifecycleTest, TheMainSceneLeavesItsMark) {
+    EXPECT_FALSE(RunFromMain::_pDidRunFromMain());
+    EXPECT_TRUE(_log.Take(LogKind::Warning, "[RunFromMain] Did not run from Main"));
+    DestroyNow(&Make<RunFromMain>());
+    EXPECT_TRUE(RunFromMain::_pDidRunFromMain());
 }
 
 }  // namespace

@@ -96,6 +96,21 @@ TEST_F(TimedEventsTest, AShortBreakResumesTheSessionAndALongOneBeginsAnother) {
     EXPECT_NEAR(Sessions::_pAllSessionsLength(), 5, 0.1);
 }
 
+TEST_F(TimedEventsTest, ASessionServiceMadeLateDecidesTheOpenOnce) {
+    Step(2);
+    int begins = 0;
+    Sessions::_pOnBeginSession().Subscribe([&] { ++begins; });
+    Step(2);
+    EXPECT_EQ(begins, 1);
+}
+
+TEST_F(TimedEventsTest, AnIndexMustNameAnEvent) {
+    TimedEventSystem events;
+    events.StartEvent("corn", 1);
+    EXPECT_EQ(events.GetEventByIndex(0)->_id, "corn");
+    for (const int index : {-1, 1}) EXPECT_THROW(events.GetEventByIndex(index), ArgumentError);
+}
+
 TEST(AutoEvent, AOneShotSubscriberHearsOnlyTheNextRaise) {
     KorviEngine::AutoEvent<int, char> event;
     std::string heard;

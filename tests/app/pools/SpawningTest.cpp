@@ -75,6 +75,15 @@ TEST_F(SpawningTest, AManagerReturnsEachInstanceOnceAndToThePoolThatLentIt) {
     EXPECT_TRUE(_log.TakeError("Unexpected init type: AWAKE"));
 }
 
+TEST_F(SpawningTest, AManagerGivesBackAnInstanceThatLacksItsComponent) {
+    WriteContent("templates/Stone.json", "{}");
+    const SceneObject& object = Spawn(
+        R"({"components": {"PrefabPool": {"_prefabs": [["templates/Stone", 1]]}, "Flock": {"_prefabPool": "."}}})");
+    EXPECT_EQ(Flock::_pInstance()->CreateInstance(), nullptr);
+    EXPECT_EQ(object.GetComponent<PrefabPool>()->_pPoolSize(), 1);
+    EXPECT_EQ(object.GetComponent<PrefabPool>()->_pActiveCount(), 0);
+}
+
 TEST_F(SpawningTest, ASpawnerEndsAnEarlierSpawnWhenItsSourceReusesTheObject) {
     SceneObject& object =
         Spawn("{\"components\": {" + Pool("USE_OLDEST") + R"(, "ObjectSpawner": {"_objectInstantiator": "."}}})");

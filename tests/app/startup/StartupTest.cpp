@@ -1,12 +1,16 @@
 #include "app/AppTest.h"
 #include "app/startup/AppVersionFacade.h"
+#include "app/startup/BootParams.h"
 #include "app/startup/Facades.h"
 #include "app/startup/GraphicsLimiter.h"
 #include "app/startup/InitialisationFacade.h"
 #include "app/startup/KorviScriptableSingleton.h"
 #include "app/startup/QuarnBuildInfo.h"
+#include "app/startup/Singleton.h"
+#include "app/startup/UpdateForwarder.h"
 #include "engine/core/Errors.h"
 #include "foundation/misc/JobCounter.h"
+#include "support/OffscreenTest.h"
 
 class TestService : public KorviMonoSingleton<TestService> {
 public:
@@ -130,6 +134,41 @@ TEST_F(StartupTest, AProxyRefusesATargetThatIsNone) {
     EXPECT_TRUE(_log.TakeError("Target script 'Job (RunFromMain)' does not implement ITarget interface"));
 }
 
+TEST_F(StartupTest, AProxyWhoseTargetIsGoneHoldsNothingUp) {
+    SceneObject& job = Spawn(R"({"components": {
+        "GraphicsLimiter": {}, "WebGLBootParams": {}, "InitialisationProxy": {"_targetScript": ".:GraphicsLimiter"}}})");
+    DestroyNow(job.GetComponent<GraphicsLimiter>());
+    EXPECT_FALSE(InitialisationFacade::_pInstance()->_pHasFinished());
+    Step();
+    EXPECT_TRUE(InitialisationFacade::_pInstance()->_pHasFinished());
+}
+
+TEST_F(StartupTest, AForwardedStepOutlivesTheSceneAndMayEndItself) {
+    auto& forwarder = Make<UpdateForwarder>();
+    int steps = 0;
+    forwarder.OnUpdateFunction = [&] {
+        if (++steps == 2) forwarder.OnUpdateFunction = nullptr;
+    };
+    LoadScene("[]");
+    Step(4);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(StartupTest, AnAddressIsDecodedAndTakenAsALocalPathUnlessItIsOnTheWeb) {
+    EXPECT_EQ(BootParams::ValidateURL("http%3A//a/b+c%"), "http://a/b+c%");
+    EXPECT_EQ(BootParams::ValidateURL("a%20b"), "file:///" + DataPath().string() + "/a b");
+}
+
+TEST(SingletonTest, IsNeverOverwritten) {
+    int first = 0, second = 0;
+    KorviEngine::Singleton<int> holder;
+    holder._pInstance(&first);
+    EXPECT_FALSE(holder.Set(&second) || holder.Unset(&second));
+    EXPECT_EQ(holder._pInstance(), &first);
+    holder._pInstance(nullptr);
+    EXPECT_TRUE(holder.Set(&second));
+}
+
 TEST_F(StartupTest, ASingletonOutlivesScenesAndDuplicatesButNotItsOwnDestruction) {
     EXPECT_FALSE(TestService::_pExists());
     const Ref first = TestService::_pInstance();
@@ -188,6 +227,18 @@ TEST(GraphicsLimiterTest, TheShortSideComesDownToOneOfTwoSizes) {
     EXPECT_EQ(GraphicsLimiter::Limit({3200, 1440}), (Size{2400, 1080}));
     EXPECT_EQ(GraphicsLimiter::Limit({1024, 2080}), (Size{720, 1462}));
     EXPECT_FALSE(GraphicsLimiter::Limit({600, 1024}));
+}
+
+using PhoneScreenTest = OffscreenTest;
+
+TEST_F(PhoneScreenTest, TheLimiterLowersALargeScreen) {
+    auto& window = Engine::Get<Window>();
+    window.SetResolution(1080, 2400, false);
+    Make<GraphicsLimiter>().OnStartInitialising();
+    const DisplayResolution limited = window.CurrentResolution();
+    EXPECT_EQ(std::pair(limited.width, limited.height), std::pair(720, 1600));
+    EXPECT_EQ(window.TargetFrameRate(), limited.refreshRate);
+    EXPECT_TRUE(_log.Take(LogKind::Info, "attempt to set: (720.00, 1600.00), res set to: {720, 1600}"));
 }
 
 }  // namespace

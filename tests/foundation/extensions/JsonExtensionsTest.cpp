@@ -11,6 +11,9 @@ namespace {
 using namespace Extensions;
 using KorviEngine::DataPath;
 
+enum Hand { Left, Right };
+void Describe(EnumBuilder<Hand>& type) { type.Values({"Left", "Right"}); }
+
 TEST(JsonExtensions, MalformedOrEndlesslyNestedTextIsLoggedAndNull) {
     for (const std::string& text : {std::string("{"), std::string(100'000, '[') + std::string(100'000, ']')}) {
         LogRecorder log;
@@ -88,9 +91,10 @@ TEST(JsonExtensions, TheSharedWriterBuildsOneTextAtATime) {
     EXPECT_THROW(writer.Write(1), InvalidOperationError);
     WriteValue(writer, "text", "a\"b");
     WriteValue(writer, "fade", Easing::FadeType::InOut);
+    WriteValue(writer, "hand", Right);
     WriteValue(writer, "price", *Decimal::Parse("1.50"));
     WriteList(writer, "flags", std::vector{true, false});
-    EXPECT_EQ(EndJson(), R"({"text":"a\"b","fade":"InOut","price":1.50,"flags":[true,false]})");
+    EXPECT_EQ(EndJson(), R"({"text":"a\"b","fade":"InOut","hand":"Right","price":1.50,"flags":[true,false]})");
     EXPECT_EQ(EndJson(), std::nullopt);
 
     EXPECT_EQ(reports, (std::vector<std::string>{"Null array element", "Failed to write json", "Cannot write json"}));

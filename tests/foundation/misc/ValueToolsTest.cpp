@@ -1,3 +1,6 @@
+#include <bit>
+#include <climits>
+
 #include "engine/content/Content.h"
 #include "foundation/math/FunctionOfX.h"
 #include "foundation/misc/AndroidUtils.h"
@@ -5,6 +8,7 @@
 #include "foundation/misc/EnumUtils.h"
 #include "foundation/misc/NullableWeakRef.h"
 #include "foundation/misc/SerializableWrapper.h"
+#include "foundation/misc/SimpleIntegerIdGenerator.h"
 #include "support/EngineTest.h"
 #include "support/FakeDevice.h"
 
@@ -99,6 +103,14 @@ TEST_F(ValueToolsTest, PermissionsAreAskedOfTheDevice) {
     AndroidUtils::RequestPermissions(std::vector<std::string>{"camera", "mic"}, 7);
     EXPECT_TRUE(_log.Take(LogKind::Info, "with 2 perms (camera, ...), and request ID 7"));
     EXPECT_TRUE(AndroidUtils::IsPermissionGranted("mic"));
+}
+
+TEST(SimpleIntegerIdGenerator, WrapsAfterTheLargestIdAndStartsOverOnReset) {
+    auto ids = std::bit_cast<SimpleIntegerIdGenerator>(INT_MAX);
+    EXPECT_EQ(ids._pNew(), INT_MAX);
+    EXPECT_EQ(ids._pNew(), INT_MIN);
+    ids.Reset();
+    EXPECT_EQ(ids._pNew(), 0);
 }
 
 }  // namespace
