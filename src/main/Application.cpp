@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "debug/DebugTools.h"
 #include "engine/Modules.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
@@ -58,6 +59,7 @@ int RunGame(const Options& options) {
     if (auto speakers = AudioDevice::OpenSpeakers()) engine.Provide(std::move(speakers));
     InstallModules(engine);
     BootLayers();
+    if (options.hasDebugTools) StartDebugTools();
 
     // Without its scene the game has no way on. The mistake has been logged by then.
     int status = EXIT_SUCCESS;

@@ -3,6 +3,7 @@
 #include "app/AppFrame.h"
 #include "app/scenes/IFirstScreenHold.h"
 #include "app/startup/Facades.h"
+#include "debug/DebugTools.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/FoundationTypes.h"
@@ -55,6 +56,7 @@ void RegisterAllTypes() {
     RegisterNetTypes();
     RegisterSocialTypes();
     RegisterAnalyticsTypes();
+    RegisterDebugTypes();
     RegisterGameTypes();
 }
 

@@ -55,6 +55,7 @@ void Declare(CLI::App& app, Options& options) {
     add("--seed", "N", "Seed the random generator", ParseSeed);
     add("--frames", "N", "Run N frames of 1/60 s each, then quit", ParseFrames);
     app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->option_text("FILE");
+    app.add_flag("--debug", options.hasDebugTools, "Add the debug menu (hold F12), a log file and error popups");
     app.add_flag("--check-content", options.checksContent, "Load all content, report its mistakes and quit");
 }
 

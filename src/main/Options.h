@@ -18,5 +18,6 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<int> frames;
     std::filesystem::path screenshot;
+    bool hasDebugTools = false;
     bool checksContent = false;
 };

@@ -18,6 +18,11 @@ std::string_view Prefix(LogKind kind) {
     return "";
 }
 
+/// The engine catches most exceptions in the same few places, so only their texts tell them apart.
+std::string_view Origin(LogKind kind, std::string_view text) {
+    return kind == LogKind::Exception ? text.substr(0, text.find('\n')) : "Log::Write";
+}
+
 void Print(LogKind kind, std::string_view text) {
     const auto needed = kind == LogKind::Info ? Log::Verbosity::Everything : Log::Verbosity::Problems;
     if (gVerbosity < needed) return;
@@ -32,7 +37,8 @@ namespace Log {
 void Write(LogKind kind, std::string_view text, std::source_location site) {
     Print(kind, text);
     if (gIsRaising || !OnMessage().HasSubscribers()) return;
-    const std::string trace = fmt::format("{} (at {}:{})", site.function_name(), site.file_name(), site.line());
+    const std::string trace =
+        fmt::format("{}\n{} (at {}:{})", Origin(kind, text), site.function_name(), site.file_name(), site.line());
     gIsRaising = true;
     Guard(nullptr, [&] { OnMessage().Raise({kind, text, trace}); });
     gIsRaising = false;

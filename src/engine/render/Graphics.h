@@ -28,6 +28,10 @@ struct GraphicsDevice {
     int maxTextureSize = 0;
     int renderTargetCount = 0;
     int shaderLevel = 0;
+    /// OpenGL ES has no way to ask for these three, so they read 0 there.
+    int id = 0;
+    int vendorId = 0;
+    int memoryMegabytes = 0;
     bool isSoftware = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "debug/menu/KorviDebugMenuButton.h"
+#include "debug/menu/KorviDebugMenuManager.h"
 #include "engine/content/RecordJson.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
@@ -25,15 +27,15 @@ bool FtueController::CompletedModules::Contains(int module) const {
 
 void FtueController::Describe(TypeBuilder<FtueController>& type) { type.Base<KorviMonoSingleton<FtueController>>(); }
 
-DebugPageDescription FtueController::CreateDebugPage() {
-    DebugPageDescription page;
-    page.name = "Ftue";
-    page.buttons.push_back({"Skip All", &CompleteAll});
-    return page;
+void FtueController::RegisterDebugPage() {
+    const auto page = std::make_shared<KorviDebugMenu>("Ftue");
+    page->AddNewButton("Skip All", &CompleteAll);
+    KorviDebugMenuManager::RegisterRootDebugMenu(page);
 }
 
 void FtueController::OnCreate() {
     KorviMonoSingleton::OnCreate();
+    if (_pExists() && _pInstance() == this) RegisterDebugPage();
     // A module that outlived its scene would keep the player invulnerable, and without a quit button.
     Scenes::OnActiveChanged().Subscribe(this, [](const std::string&, const std::string&) { CancelActiveModule(); });
 }

@@ -5,7 +5,6 @@
 
 #include "app/startup/InitialisationProxy.h"
 #include "app/startup/KorviMonoSingleton.h"
-#include "foundation/misc/DebugPageDescription.h"
 #include "game/meta/tutorial/FtueModuleBase.h"
 
 /// Runs the tutorial's modules one at a time, and remembers those that are done.
@@ -49,8 +48,6 @@ public:
     static void CompleteModuleByType(eModuleType type) { CompleteModule(type); }
     static void CompleteAll();
 
-    static DebugPageDescription CreateDebugPage();
-
     static inline Event<> _OnInitialised;
     static inline Event<> _OnModuleStart;
     static inline Event<eModuleType> _OnModuleComplete;
@@ -63,6 +60,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    static void RegisterDebugPage();
     static void Load();
     static void Save();
     static void InitialiseModules();
