@@ -17,6 +17,7 @@
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "foundation/misc/BooleanStateRequests.h"
 #include "game/meta/tutorial/FtueController.h"
@@ -160,6 +161,7 @@ TEST_F(DebugMenuTest, TheBrowserWalksLiveValuesAndHidesSecrets) {
     SceneObject& root = Spawn(R"({"name": "!Lab", "children": [{"name": "Jar"}]})");
     auto& specimen = root.Child(0).AddComponent<Specimen>();
     Open();
+    for (int i = 0; i < 30; ++i) SceneObject::Create("Crowd");
     Press({"CORE TECH", "SCENE HIERARCHY"});
     Shoot("debug-hierarchy");
     Press({"!Lab", "Jar", "[ON]"});
@@ -226,8 +228,12 @@ TEST_F(DebugMenuTest, TheProfilerAndTheShapesShowOverTheGame) {
     profiler.SetInt("awake", 12);
     profiler.EndSection();
     EXPECT_THAT(profiler.Dump(), HasSubstr("\n      awake:12\n"));
+    Step();
+    Shoot("debug-profiler");
+    profiler._pIsEnabled(false);
     Gui::OnDraw(Gui::Layer::Readouts).Subscribe(DrawScreenFlows);
     Step();
+    for (Canvas* canvas : Scenes::FindComponents<Canvas>()) canvas->Object().SetActive(false);
 
     DebugDraw::DrawPlane({}, Vector3::Up(), 10, Color::Gray());
     DebugDraw::DrawBox({-4, 1, 0}, Vector3::One(), Color::Yellow());
