@@ -113,7 +113,11 @@ void ProjectButton::OnPointerClick(const PointerEvent& event) {
     if (!IsInteractable() || _isAnyButtonTweening) return;
     _pointerEventData = event;
     if (!_audioGroup.empty() && SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayOneShotSFX(_audioGroup);
-    _tweenScale&& _rectTransform ? Punch() : DeliverClick();
+    if (_tweenScale && _rectTransform) {
+        Punch();
+    } else {
+        DeliverClick();
+    }
     _pCurrentButton(this);
 }
 

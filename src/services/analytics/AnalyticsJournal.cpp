@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsJournal.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,6 @@ struct JsonForm {
 
 void AnalyticsJournal::Initialise() {
     _sInstance = this;
-    _folder = Engine::Current().DataPath();
     Object().KeepAcrossLoads();
     Record({{"call", "initialise"}}, {});
 }
@@ -47,26 +47,30 @@ void AnalyticsJournal::NewAppEvent(const std::string& name, const AnalyticsValue
                                    const AnalyticsData& parameters) {
     Json call{{"call", "appEvent"}, {"name", name}};
     for (const auto& [key, parameter] : parameters) call["parameters"][key] = std::visit(JsonForm{}, parameter);
-    Record(std::move(call), value);
+    Write(std::move(call), value);
 }
 
 void AnalyticsJournal::Record(Json call, const AnalyticsValue& value) {
-    if (!_sInstance) return;
+    if (_sInstance) Write(std::move(call), value);
+}
+
+void AnalyticsJournal::Write(Json call, const AnalyticsValue& value) {
     if (!AnalyticsValues::IsNull(value)) call["value"] = std::visit(JsonForm{}, value);
     call["utc"] = Time::UtcDate().ToString("yyyy-MM-dd HH:mm:ss");
 
     const std::string line = call.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (!_sInstance->TryAppend(line) && !std::exchange(_sInstance->_hasWarned, true)) {
-        Log::Warning("[AnalyticsJournal] Cannot write to {}", (_sInstance->_folder / kFileName).string());
+    if (!TryAppend(line) && !std::exchange(_sHasWarned, true)) {
+        Log::Warning("[AnalyticsJournal] Cannot write to {}", (Engine::Current().DataPath() / kFileName).string());
     }
 }
 
-bool AnalyticsJournal::TryAppend(const std::string& line) const {
+bool AnalyticsJournal::TryAppend(const std::string& line) {
     if (line.size() > kMaxBytes) return false;
-    const std::filesystem::path path = _folder / kFileName;
+    const std::filesystem::path folder = Engine::Current().DataPath();
+    const std::filesystem::path path = folder / kFileName;
     std::error_code error;
     if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size + line.size() > kMaxBytes) {
-        std::filesystem::rename(path, _folder / kOlderFileName, error);
+        std::filesystem::rename(path, folder / kOlderFileName, error);
         if (error) return false;
     }
     std::ofstream file(path, std::ios::app | std::ios::binary);

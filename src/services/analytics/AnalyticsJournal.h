@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -9,7 +8,8 @@
 #include "services/analytics/AnalyticsData.h"
 
 /// The analytics service as this build has it: each call becomes a line of JSON in the data folder, and nothing leaves
-/// the device. Calls are dropped until a journal has been initialised. A null value is left out of its line.
+/// the device. The service's calls are dropped until a journal has been initialised. A null value is left out of its
+/// line.
 class AnalyticsJournal : public Component {
 public:
     static constexpr char kFileName[] = "analytics.jsonl";
@@ -23,15 +23,14 @@ public:
     static void NewProgressionEvent(int status, const std::string& environment, const std::string& stage,
                                     const AnalyticsValue& value = {});
     static void SetCustomUserDataAttribute(const std::string& key, const AnalyticsValue& value);
-    /// What would go to the social network.
+    /// What would go to the social network, which may start first: these need no journal to have been initialised.
     static void NewAppEvent(const std::string& name, const AnalyticsValue& value, const AnalyticsData& parameters);
 
 private:
     static void Record(Json call, const AnalyticsValue& value);
-    bool TryAppend(const std::string& line) const;
+    static void Write(Json call, const AnalyticsValue& value);
+    static bool TryAppend(const std::string& line);
 
     static inline Ref<AnalyticsJournal> _sInstance;
-
-    std::filesystem::path _folder;
-    bool _hasWarned = false;
+    static inline bool _sHasWarned = false;
 };

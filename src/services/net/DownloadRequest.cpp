@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
 #include "foundation/text/UrlEscape.h"
@@ -48,6 +49,10 @@ void DownloadRequest::SetAssetType(EDownloadAssetType type) {
 void DownloadRequest::_pOnResult(std::function<void()> action) {
     for (auto* event : {&onSuccessCallBack, &onFailCallback})
         event->Subscribe([action](DownloadRequest&) { action(); });
+}
+
+void DownloadRequest::UnsubscribeFromResult(const std::function<void()>&) {
+    throw NotSupportedError("Unsubscribing from a download's result is not implemented");
 }
 
 std::optional<std::string> DownloadRequest::_pResponseString() const {

@@ -46,6 +46,8 @@ public:
 
     void Send() override { download(); }
     void _pOnResult(std::function<void()> action) override;
+    /// Raises `NotSupportedError`: a subscribed action is wrapped, and cannot be told from the others.
+    void UnsubscribeFromResult(const std::function<void()>& action) override;
     std::string ToString() const override { return "DownloadRequest"; }
 
     void download();
@@ -78,6 +80,11 @@ public:
     DateTime _pDownloadDate();
     TimeSpan _pCacheTimeout();
     bool _pIsCacheInDate();
+
+    void processResponseHeaders(const HttpRequest& request) { _responseHeaders = request.ResponseHeaders(); }
+    /// The first value of a name wins. Lists of different lengths give no headers.
+    void processResponseHeaders(std::span<const std::string> keys, std::span<const std::string> values);
+    void OnNoResponseHeaders() { _responseHeaders.Clear(); }
 
     std::string FindFormData(std::string_view key, std::string defaultValue) const;
     int parseResponseCode(std::string_view statusLine) const;
@@ -152,6 +159,7 @@ private:
     void TrackProgress(const HttpRequest& transfer);
     bool HasTimedOut() const { return _requestTimeout >= 0 && _timeoutTimer > _requestTimeout; }
     void RetryOrFail(std::string_view reason);
+    void retry();
     void fail(DownloadStatus status = DownloadStatus::FAILED);
     void success();
 
@@ -161,6 +169,9 @@ private:
     bool WriteCacheFile(const std::string& path, std::string_view bytes, std::string_view what) const;
     void fetchLocalHeaderInfo();
     void updateLocalHeaderDownload();
+    void localHeaderInfoDownloadSuccess();
+    /// No error: the copy is then judged without its headers.
+    void localHeaderInfoDownloadFail();
     void parseDownloadTime();
     void ForgetCopy();
 

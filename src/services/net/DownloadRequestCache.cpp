@@ -54,10 +54,15 @@ void DownloadRequest::fetchLocalHeaderInfo() {
 
 /// The engine reads a local file within the call that asks for it, so the read is over by now.
 void DownloadRequest::updateLocalHeaderDownload() {
+    const std::string& error = _localHeaderInfoDownload_EngineWebRequest->Error();
+    if (error.empty()) return localHeaderInfoDownloadSuccess();
+    Log("local header file download failed. Error [{}]", error);
+    localHeaderInfoDownloadFail();
+}
+
+void DownloadRequest::localHeaderInfoDownloadSuccess() {
     const std::unique_ptr<HttpRequest> read = std::move(_localHeaderInfoDownload_EngineWebRequest);
-    if (!read->Error().empty()) {
-        Log("local header file download failed. Error [{}]", read->Error());
-    } else if (read->Body().empty()) {
+    if (read->Body().empty()) {
         Log("local header file download succeeded but was empty!");
     } else {
         const std::string stripped = DownloadCache::StripHeaderText(read->Body());
@@ -65,6 +70,17 @@ void DownloadRequest::updateLocalHeaderDownload() {
         DownloadCache::MergeHeaders(stripped, _responseHeaders);
     }
     success();
+}
+
+void DownloadRequest::localHeaderInfoDownloadFail() {
+    _localHeaderInfoDownload_EngineWebRequest = nullptr;
+    success();
+}
+
+void DownloadRequest::processResponseHeaders(std::span<const std::string> keys, std::span<const std::string> values) {
+    OnNoResponseHeaders();
+    if (keys.size() != values.size()) return Log("Header key-value pair mismatch.");
+    for (size_t i = 0; i < keys.size(); ++i) _responseHeaders.TryAdd(keys[i], values[i]);
 }
 
 void DownloadRequest::parseDownloadTime() {

@@ -127,7 +127,7 @@ void DownloadRequest::CompleteTransfer() {
     const HttpRequest& transfer = *_engineWebRequest;
     _hasBeenDownloaded = true;
     Log("Download complete. Response code [{}]", transfer.Status());
-    _responseHeaders = transfer.ResponseHeaders();
+    processResponseHeaders(transfer);
     if (transfer.Status() == kPartialContent) return RetryOrFail("Download had response code 206 ( partial content )");
 
     Texture* texture = transfer.ReceivedTexture();
@@ -153,7 +153,10 @@ void DownloadRequest::FailedExternalVarification() { RetryOrFail("Download has f
 
 void DownloadRequest::RetryOrFail(std::string_view reason) {
     Log("{}", reason);
-    if (numAttempts >= maxAttempts) return fail();
+    numAttempts < maxAttempts ? retry() : fail();
+}
+
+void DownloadRequest::retry() {
     Log("Retrying download...");
     ++numAttempts;
     _downloadLocation == DownloadLocation::REMOTE ? StartRemoteTransfer() : StartLocalTransfer();

@@ -19,13 +19,14 @@ void SignInService::SetSignedInOrOut() {
 }
 
 SignInService::ESignInState SignInService::_pSignInState() {
-    if (!_pIsBusy()) SetSignedInOrOut();
+    if (!IsUnderWay(_signInState)) SetSignedInOrOut();
     return _signInState;
 }
 
 bool SignInService::_pWasSignedIn() const { return SaveDataFacade::HasKey(_pSignedInStateSaveKey()); }
 
 void SignInService::Initialize(Action onResult) {
+    SaveDataFacade::_pOnSave().Unsubscribe(this);
     SaveDataFacade::_pOnSave().Subscribe(this, &SignInService::SaveSignedInState);
     _Initialize([this, onResult = std::move(onResult)] {
         if (_pCanSignIn() && _pWasSignedIn()) return SignIn(true, onResult);

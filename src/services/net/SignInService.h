@@ -35,9 +35,7 @@ public:
 
     /// Asks the service afresh, unless a sign-in or sign-out is under way.
     ESignInState _pSignInState();
-    bool _pIsBusy() const {
-        return _signInState == ESignInState::SIGNING_IN || _signInState == ESignInState::SIGNING_OUT;
-    }
+    bool _pIsBusy() { return IsUnderWay(_pSignInState()); }
     bool _pCanSignIn() { return _pSignInState() == ESignInState::SIGNED_OUT; }
     bool _pCanSignOut() { return _pSignInState() == ESignInState::SIGNED_IN && SupportsFeature(SIGN_OUT); }
     std::string _pSignedInStateSaveKey() const { return "SIGNED_IN_" + _pServiceShortName(); }
@@ -60,6 +58,10 @@ protected:
     void SetSignedInOrOut();
 
 private:
+    static bool IsUnderWay(ESignInState state) {
+        return state == ESignInState::SIGNING_IN || state == ESignInState::SIGNING_OUT;
+    }
+
     ESignInState _signInState = ESignInState::NULL_;
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/content/Content.h"
 #include "game/GameTypes.h"
+#include "game/meta/dialogue/DialogueEntry.h"
+#include "game/meta/dialogue/DialogueManager.h"
+#include "game/meta/dialogue/DialogueResponse.h"
 #include "game/meta/dialogue/GameEventListener.h"
 #include "support/EngineTest.h"
 
@@ -24,6 +27,18 @@ TEST_F(GameEvent, ABroadcastReachesItsListenersInOrderAndSkipsMissingOnes) {
     Spawn(R"({"components": {"SceneGameEventBroadcaster": {"_broadcaster": "data/test/Both"}}})")
         .SendMessage("Broadcast");
     EXPECT_THAT(heard, testing::ElementsAre("B", "A"));
+}
+
+TEST_F(GameEvent, ContentCanHoldAResponseAndTheDialogueJobHoldsNothingUp) {
+    RegisterGameTypes();
+    WriteContent("data/test/Reply.json",
+                 R"({"type": "DialogueResponse", "_otherHandlerId": "Ann", "_dialogue": {"_conversantId": "Bo"}})");
+    const auto& reply = Content::Load<DialogueResponse>("data/test/Reply");
+    EXPECT_EQ(reply._pOtherHandlerId() + reply._pDialogue()->_pConversantId(), "AnnBo");
+
+    auto& job = *Spawn(R"({"components": {"DialogueManager": {}}})").GetComponent<DialogueManager>();
+    job.OnStartInitialising();
+    EXPECT_EQ(job.OnUpdateInitialising(), InitialisationState::FINISHED);
 }
 
 }  // namespace

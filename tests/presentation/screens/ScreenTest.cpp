@@ -186,6 +186,63 @@ TEST_F(ScreenTest, ARefusedOverlayGivesItsFlowBack) {
     EXPECT_EQ(Settled(), "APQ");
 }
 
+TEST_F(ScreenTest, AFacadeWithoutFlowsRefusesEverythingAndStillAnswers) {
+    DestroyNow(_root);
+    Spawn(R"({"components": {"ScreenFacade": {"_screenFlowCountMax": 0}}})");
+    ScreenBase* a = Add("A");
+    Facade().ShowScreen(a);
+    Facade().ShowPopupOverlay(a);
+    EXPECT_TRUE(_log.TakeError("ShowScreen: Null _mainScreenFlow") && _log.TakeError("Failed to create new flow"));
+    EXPECT_EQ(Settled(), "");
+    EXPECT_FALSE(Facade().IsScreenOnTop(a));
+    EXPECT_EQ(Facade().FindActiveScreenOfType<ScreenBase>(), nullptr);
+}
+
+TEST_F(ScreenTest, OnlyABlockingExitHoldsBackTheNextScreen) {
+    ScreenBase *a = Add("A", "", R"(, "_isExitScreenAnimBlocking": false)"), *b = Add("B");
+    Facade().ShowScreen(a);
+    Settled();
+    Facade().ShowScreen(b);
+    Step(3);
+    EXPECT_EQ(Showing(), "AB");
+    Settled();
+    Facade().ShowScreen(a);
+    Step(3);
+    EXPECT_EQ(Showing(), "B");
+
+    std::string boxes;
+    Facade().DebugRender([&](Rect, std::string_view text) { boxes += text; });
+    EXPECT_EQ(boxes, "ABBA") << "The screens coming and going, then the history from its newest.";
+}
+
+TEST_F(ScreenTest, ACompletionMayStartTheNextChangeWithinTheSameCall) {
+    ScreenBase *a = Add("A"), *b = Add("B");
+    ScreenBase* plain = Facade().LoadScreenPrefab(
+        Spawn(R"({"name": "Plain", "components": {"ScreenBase": {}}})").GetComponent<ScreenBase>());
+    std::string calls;
+    Facade().ShowScreen(plain, false, true, [&] {
+        Facade().ShowScreen(a, false, true, [&] {
+            Facade().ShowScreen(b, false, true, [&] { calls += "b"; });
+            calls += "a";
+        });
+        calls += "p";
+    });
+    EXPECT_TRUE(Facade()._pIsAnyScreenTweening());
+    Settled();
+    EXPECT_EQ(Settled(), "B");
+    EXPECT_EQ(calls, "pab");
+}
+
+TEST_F(ScreenTest, TheBackKeyPassesFromAScreenThatIgnoresItToItsLayers) {
+    ScreenBase* host =
+        Facade().LoadScreenPrefab(Spawn(R"({"components": {"ScreenBase": {}}})").GetComponent<ScreenBase>());
+    host->AddLayer(Add("l", R"("_isLayer": true)"));
+    Facade().ShowScreen(host);
+    EXPECT_EQ(Settled(), "l");
+    Touches().Back();
+    EXPECT_EQ(Settled(), "");
+}
+
 TEST_F(ScreenTest, AnOverlayStaysUpWhileAnyoneAsksForIt) {
     KorviEngine::ScreenOverlayRequests requests(Add("P"));
     const BooleanStateRequests::Context first, second;
@@ -201,7 +258,8 @@ TEST_F(ScreenTest, TheLoaderShowsItsFirstFlaggedScreenAndFirstScreenJobsCanBeHel
     WriteContent("templates/A.json", PageJson("A", R"("_screenDepth": 2147483647)"));
     WriteContent("templates/B.json", PageJson("B", R"("_screenDepth": -2)"));
     Spawn(
-        R"({"components": {"ScreenLoader": {"screensToLoad": [["templates/A"], [null, true], ["templates/B", true]]}}})");
+        R"({"components": {"ScreenDownloader": {"_loader": "."},
+        "ScreenLoader": {"screensToLoad": [["templates/A"], [null, true], ["templates/B", true]]}}})");
     Settled();
     EXPECT_EQ(Facade()._pCurrentLocation(), "B");
     EXPECT_EQ(_root->Child(0).Name(), "B");

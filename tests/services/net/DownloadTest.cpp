@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/misc/FileHelper.h"
+#include "services/analytics/UserTrackingFacade.h"
 #include "services/analytics/inactive/AnalyticsSystem_Internal.h"
 #include "services/net/DownloadCache.h"
 #include "services/net/DownloadRequest.h"
@@ -40,6 +42,7 @@ protected:
             response.body = "hello";
             if (_answer) _answer(response);
         };
+        _server.Get("/drip", [this](const auto&, Response& response) { Drip(response); });
         _server.Get("/stall", [this](const auto&, Response&) { _ended.wait(); }).Get(".*", answer).Post(".*", answer);
         _root = fmt::format("http://127.0.0.1:{}/", _server.bind_to_any_port("127.0.0.1"));
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -90,9 +93,22 @@ protected:
         return request;
     }
 
+    static constexpr size_t kDripLength = 4;
+
     std::string _root;
+    /// How many bytes of "/drip" may have been sent.
+    std::atomic<size_t> _dripped = 0;
 
 private:
+    /// A body of no stated length.
+    void Drip(Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](size_t sent, httplib::DataSink& sink) {
+            if (sent < _dripped) return sink.write("x", 1);
+            if (sent == kDripLength) sink.done();
+            return _ended.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout;
+        });
+    }
+
     httplib::Server _server;
     std::thread _thread;
     std::mutex _mutex;
@@ -171,6 +187,34 @@ TEST_F(DownloadTest, AStallAnUnusableBackEndAndAnUnwritableFolderEachEndTheReque
     EXPECT_NEAR(Time::RealNow(), 10.7, 0.5);
 }
 
+TEST_F(DownloadTest, ASlowBodyOfUnknownLengthIsNoStall) {
+    const Request request = RequestFor<DownloadRequest_RemoteOnly>("drip");
+    request->Send();
+    while (_dripped < kDripLength) {
+        _clock->Skip(DownloadRequest::DEFAULT_TIMEOUT - 0.5);
+        Step();
+        const float progress = request->_pDecimalProgress();
+        ++_dripped;
+        Await([&] { return request->_pDecimalProgress() > progress; });
+    }
+    Await([&] { return request->_pCurrentStatus() == DownloadStatus::SUCCEEDED; });
+    EXPECT_EQ(request->_pResponseString(), "xxxx");
+    EXPECT_EQ(request->numAttempts, 0);
+}
+
+TEST_F(DownloadTest, APostCarriesItsBodyAndHeadersAndItsCopyStaysInTheDataFolder) {
+    const Request request = RequestFor<DownloadRequest_RemoteWCaching>("../../up?to=/../out");
+    request->_postData = R"({"a":1})";
+    request->formHeaders.Set("X-Player", "Ann");
+    Fetch(request);
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received()[0].body, R"({"a":1})");
+    EXPECT_EQ(Received()[0].get_header_value("Content-Type"), "application/json");
+    EXPECT_EQ(Received()[0].get_header_value("X-Player"), "Ann");
+    EXPECT_TRUE(request->hasLocalFile());
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(request->localFilePath).parent_path(), DataPath()));
+}
+
 TEST_F(DownloadTest, TheQueueRunsOneAtATimeAndCanBePausedAndCancelled) {
     GlobalDownloadQueue& queue = *GlobalDownloadQueue::_pInstance();
     std::vector<int> ended;
@@ -207,16 +251,36 @@ TEST_F(DownloadTest, TheServersDateCorrectsTheClockAndABadOneIsAnError) {
     Await(InternetTime::_pHasInternetTime);
     _clock->Skip(10);
     EXPECT_EQ(NetworkTime::NowLocal(), DateTime::From(2025, 6, 1, 12, 5, 10));
+
+    _engine->SetPaused(true);
+    _engine->SetPaused(false);
+    Await([] { return NetworkTime::NowLocal() == DateTime::From(2025, 6, 1, 12, 5, 0); });
+}
+
+TEST_F(DownloadTest, ASilentTimeServerHoldsUpTheStartOnlySoLong) {
+    WriteContent("settings/Online.json", fmt::format(R"({{"timeServer": "{}stall"}})", _root));
+    auto& time =
+        *Spawn(R"({"components": {"InternetTime": {"_initType": "INIT_FACADE"}}})").GetComponent<InternetTime>();
+    time.OnStartInitialising();
+    for (const auto state : {InitialisationState::INITIALISING, InitialisationState::FINISHED}) {
+        _clock->Skip(3);
+        Step();
+        EXPECT_EQ(time.OnUpdateInitialising(), state);
+    }
+    EXPECT_TRUE(_log.Take(LogKind::Warning, "Initialization timed out after 4 seconds"));
+    EXPECT_EQ(InternetTime::_pFallbackNow(), Time::LocalDate());
 }
 
 TEST_F(DownloadTest, TheInternalPostUnscramblesToItsFields) {
     auto& adapter = Make<KorviEngine::Analytics::AnalyticsSystem_Internal>();
+    UserTrackingFacade::_pUserIDType(UserTrackingFacade::EUserIDType::APP_SPECIFIC);
     EXPECT_TRUE(adapter.CustomEvent("level_start", {{"name", "Yard & co"}, {"try", 2}}));
     Await([&] { return !Received().empty(); });
     std::vector<FormDataEntry> form{{"x", Received()[0].get_param_value("x")}};
     FormDataEncryption::DecryptImmediate(form, std::nullopt, "x");
     ASSERT_EQ(form.size(), 9u);
     EXPECT_EQ(form[0], FormDataEntry("command", "saveAnalytics", true));
+    EXPECT_EQ(form[6], FormDataEntry("userID", "", true));
     EXPECT_EQ(form[8], FormDataEntry("params", R"({"name":"Yard & co","try":2})", true));
 }
 

@@ -61,6 +61,11 @@ TEST_F(SocialLaunchTest, AppEventsWaitForTheNetworkAndTheInstallIsReportedOnce) 
     EXPECT_THAT(TakeJournal(), testing::AllOf(HasSubstr("AppLaunch"), testing::Not(HasSubstr("AppInstall"))));
 }
 
+TEST_F(SocialLaunchTest, AnAppEventIsRecordedBeforeAnalyticsHaveStarted) {
+    Launch([] { FacebookFacade::ManualInitialize(); });
+    EXPECT_THAT(TakeJournal(), HasSubstr(R"("call":"appEvent","name":"activate")"));
+}
+
 TEST_F(SocialTest, TheMockLogsInAndCountsAsNoBackendOnceDestroyed) {
     WriteContent(
         "Network.json",
@@ -137,6 +142,13 @@ TEST_F(SocialTest, TheInactiveAdaptersStayOutOfTheFacadeButKeepTheirOwnRecords) 
     AnalyticsSystem_BrevoSuite::LevelFail(3, {});
     AnalyticsSystem_BrevoSuite::LevelComplete(3, {});
     EXPECT_EQ(AnalyticsSystem_BrevoSuite::GetAttemptNumber(3), 3);
+
+    AnalyticsFacade::SetGlobalData("tier", 2);
+    AnalyticsData data{{"tier", 1}};
+    AnalyticsSystem_BrevoKit::AddGlobalDataToDict(data);
+    EXPECT_TRUE(_log.Take(LogKind::Warning, "Dict already contains key: tier"));
+    EXPECT_EQ(AnalyticsFacade::GetEventParamValue<int>(data, "tier"), 2);
+
     AnalyticsSystem_AppsFlyer::_pConversionData("organic");
     EXPECT_EQ(PlayerPrefsUtils::GetString("AnFcAF_CD", ""), "organic");
 }

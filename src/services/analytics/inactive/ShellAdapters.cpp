@@ -48,4 +48,8 @@ void AnalyticsSystem_BrevoKit::AddGlobalDataToDict(AnalyticsData& dict) {
     }
 }
 
+void AnalyticsSystem_Singular::SetGlobalProperty(const std::string&, const std::string&) {
+    if (!_isInitialized) _onInitialized.Subscribe([] {});
+}
+
 }  // namespace KorviEngine::Analytics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "services/analytics/SoleAdapter.h"
 #include "services/analytics/inactive/InactiveAnalyticsSystem.h"
 
@@ -86,9 +87,13 @@ public:
     AnalyticsSystem_Singular() : InactiveAnalyticsSystem("Singular", EGlobalDataHandling::NONE) {}
 
     static void SetCustomUserID(const std::string& /*userID*/) {}
-    static void SetGlobalProperty(const std::string& /*key*/, const std::string& /*value*/) {}
+    /// Waits for the service to start, and has nothing to set even then.
+    static void SetGlobalProperty(const std::string& key, const std::string& value);
     static void SendAdImpression(const std::string& /*adPlatform*/, const std::string& /*currency*/, double /*value*/) {
     }
+
+    static inline bool _isInitialized = false;
+    static inline Event<> _onInitialized;
 
 private:
     std::string _facebookAppID;

@@ -69,6 +69,19 @@ TEST_F(HudTest, ADeathDuringDialogueDoesNotKeepTheSticksAway) {
     EXPECT_TRUE(Screen("ScreenLayerPositionMarkers")._pIsShowing());
 }
 
+TEST_F(HudTest, LeavingHomeDuringDialogueDoesNotKeepTheSticksAway) {
+    MissionController::QuitMission();
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "ScreenHomeBase"; }));
+    ScreenHomeBase::_pInstance()->OnDialogueStart();
+    EXPECT_FALSE(Screen("ScreenLayerHomeBaseInventory")._pIsShowing());
+    OpenLoadout();
+    Press("ScreenOverlayMissionLoadout", "Close");
+    Press("ScreenMissionSelect", "Close");
+
+    EXPECT_TRUE(Screen("ScreenLayerJoystick")._pIsShowing());
+    EXPECT_TRUE(Screen("ScreenLayerHomeBaseInventory")._pIsShowing());
+}
+
 TEST_F(HudTest, UsingOneOfSeveralUnitsLowersTheAmountAndTheLastTakesTheSlot) {
     InventoryItemData* card = Item("Keycard");
     for (int unit = 0; unit < 3; ++unit) MissionController::AddInventoryItem(card);

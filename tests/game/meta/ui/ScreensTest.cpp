@@ -1,10 +1,13 @@
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/homebase/FrontEndController.h"
 #include "game/meta/homebase/HomeBaseManager.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/ScreenFixture.h"
 #include "game/meta/ui/ScreenHelper.h"
+#include "game/meta/ui/layers/ScreenLayerInteractButton.h"
+#include "game/meta/ui/screens/ScreenGameIntro.h"
 #include "game/missions/MissionController.h"
 #include "presentation/audio/SoundFacade.h"
 
@@ -211,4 +214,26 @@ TEST_F(ScreensTest, WhatTheGameNeverShowsCanBeShownByName) {
         ScreenHelper::EndScreenFlow(&Screen("Screen" + name));
         EXPECT_TRUE(hasEnded) << name;
     }
+}
+
+TEST_F(ScreensTest, ANewCountAndAPulseSwellAndSettleButARepeatedCountDoesNot) {
+    GoHome();
+    ScreenGameIntro& intro = *ScreenGameIntro::_pInstance();
+    ScreenLayerInteractButton& button = *ScreenLayerInteractButton::_pInstance();
+    ScreenHelper::ShowScreen(&intro, true);
+    ScreenHelper::ShowScreen(&button, true);
+    const auto isSwollenSoon = [&](const ScreenBase& screen) {
+        Step(2);
+        return std::ranges::any_of(screen.Object().GetComponentsInChildren<RectTransform>(),
+                                   [](const RectTransform* part) { return part->Object().LocalScale().x > 1.01f; });
+    };
+
+    for (const bool isNew : {true, false}) {
+        StepSeconds(1);
+        intro.SetCountText("GO");
+        EXPECT_EQ(isSwollenSoon(intro), isNew);
+    }
+    EXPECT_THAT(Texts(intro.Object()), Contains("GO"));
+    button.PulseBtn();
+    EXPECT_TRUE(isSwollenSoon(button));
 }

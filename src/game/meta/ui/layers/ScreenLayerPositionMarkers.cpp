@@ -76,6 +76,7 @@ void ScreenLayerPositionMarkers::PlaceMarker(const Tracked& tracked, Rect bounds
     const Vector2 screen = Display::Size();
 
     const PositionMarker& marker = *tracked.marker;
+    if (!marker._pRect() || !marker._pPointerRect()) return;
     marker._pRect()->SetAnchoredPosition(
         {bounds.x + edge.x * bounds.width / screen.x, bounds.y + edge.y * bounds.height / screen.y});
     marker._pPointerRect()->Object().SetLocalEulerAngles({0, 0, -angle});
