@@ -15,7 +15,7 @@
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/tutorial/FtueController.h"
 #include "game/missions/world/InteractableBase.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -104,9 +104,7 @@ void CharacterAlive::OnTriggerEnter(Collider& other) {
 
 void CharacterAlive::OnTakeDamage() {
     _invincibleTimer = _data->_pInvincibleTime();
-    if (SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_TAKE_DAMAGE, _pPosition());
-    }
+    Effects::PlaySoundAt(GlobalDefines::AUDIO_GROUP_TAKE_DAMAGE, _pPosition());
     if (_takeDamagePfx) _takeDamagePfx->Play();
     if (!_pIsDead() && !_isTakingDamage) StartRoutine(StayHurt());
 }

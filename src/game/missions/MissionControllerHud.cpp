@@ -15,7 +15,7 @@
 #include "game/missions/MissionProgress.h"
 #include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/Pickup.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ void MarkWaitingSurvivors(ScreenLayerPositionMarkers& markers) {
 
 void MissionController::UpdateObjectiveUI(bool playSfx) {
     if (!_currentMissionStep || !_missionSceneManager) return;
-    if (playSfx && SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_OBJECTIVE_UPDATE);
-    }
+    if (playSfx) Effects::PlaySound(GlobalDefines::AUDIO_GROUP_OBJECTIVE_UPDATE);
     ScreenLayerMissionTasks* tasks = ScreenLayerMissionTasks::_pInstance();
     if (!tasks) return;
     for (const Objective& objective : _currentMissionStep->_objectives) {

@@ -7,7 +7,7 @@
 #include "game/meta/ui/screens/ScreenMission.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionProgress.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -40,10 +40,7 @@ void MissionController::StartMissionStep(int missionStepIndex, int objectiveInde
 
 void MissionController::CompleteObjective(const Objective& objective) {
     if (!HasMissionInProgress() || _missionProgress->_isPlayerDead) return;
-    if (SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_OBJECTIVE_COMPLETE,
-                                                  kObjectiveCompleteSoundDelay);
-    }
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_OBJECTIVE_COMPLETE, kObjectiveCompleteSoundDelay);
     RecordObjective(objective);
     Log::Info("{} Mission Objective Complete -> {}, {}", DEBUG_LOG_PREFIX, _currentMission->Name(),
               EnumName(objective._type));

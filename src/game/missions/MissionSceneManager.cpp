@@ -12,6 +12,7 @@
 #include "game/missions/world/CameraManager.h"
 #include "game/missions/world/Pickup.h"
 #include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 void MissionSceneManager::Describe(TypeBuilder<MissionSceneManager>& type) {
     type.Field("_playerStartPoint", &MissionSceneManager::_playerStartPoint);
@@ -40,9 +41,8 @@ void MissionSceneManager::OnDestroy() {
 
 void MissionSceneManager::OnMissionComplete() {
     Time::SetScale(0);
-    if (!SoundFacade::_pExists()) return;
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_VOX_MISSION_COMPLETE);
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_MISSION_COMPLETE);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_VOX_MISSION_COMPLETE);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_MISSION_COMPLETE);
 }
 
 void MissionSceneManager::ReturnToHomeBase() {

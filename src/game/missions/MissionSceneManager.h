@@ -28,6 +28,8 @@ public:
     static void Describe(TypeBuilder<MissionSceneManager>& type);
 
     static MissionSceneManager* _pInstance() { return _sInstance; }
+    /// Null outside a mission scene, and until the scene has spawned one.
+    static Player* CurrentPlayer() { return _sInstance ? _sInstance->_pPlayer() : nullptr; }
     /// The scene is ready, and its saveables have been loaded.
     static bool _pIsInitialised() { return _sIsInitialised; }
     static inline Event<> _OnInitialised;

@@ -18,6 +18,7 @@
 #include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/Pickup.h"
 #include "presentation/audio/SoundFacade.h"
+#include "foundation/extensions/VectorExtensions.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr float kSpawnSearchTime = 1;
 
 /// One try at a random point near `centre` from which there is a way to it.
 std::optional<Vector3> TryPointAround(Vector3 centre, float radius, NavMeshPath& path) {
-    const Vector2 offset = Random::InsideUnitCircle() * radius;
-    const Vector3 candidate = centre + Vector3{offset.x, 0, offset.y};
+    const Vector3 candidate = centre + Extensions::XYtoXZ(Random::InsideUnitCircle()) * radius;
     const std::optional<Vector3> onMesh = NavMesh::NearestPoint(candidate, std::numeric_limits<float>::infinity());
     if (onMesh && NavMesh::CalculatePath(*onMesh, centre, NavMesh::kAllAreas, path) && path.IsComplete())
         return candidate;
@@ -80,6 +80,8 @@ void MissionSceneManager::SpawnPlayer() {
         _player->TeleportToPositionAndRotation(*saved, std::nullopt, true);
     }
     _player->SetCameraTrackerPosition(_player->_pPosition());
+    // The team takes some frames to arrive, and until then crates, doors and checkpoints are not yet as they were left.
+    _player->ToggleCharacterController(false);
 }
 
 Routine MissionSceneManager::SpawnHomebaseSurvivors(std::function<void()> onComplete) {
@@ -112,6 +114,7 @@ void MissionSceneManager::SpawnSurvivor(const CharacterInfo& info, Vector3 posit
 void MissionSceneManager::OnSceneReady() {
     ScreenHelper::ShowScreen(ScreenMission::_pInstance(), false);
     MissionController::OnMissionSceneLoaded(this);
+    _player->ToggleCharacterController(true);
     _sIsInitialised = true;
     _OnInitialised.Raise();
     _pInitialisationState(InitialisationState::FINISHED);

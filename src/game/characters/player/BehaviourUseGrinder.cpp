@@ -6,6 +6,7 @@
 #include "game/characters/GlobalDefines.h"
 #include "game/missions/world/InteractableBase.h"
 #include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -29,8 +30,5 @@ void BehaviourUseGrinder::OnUpdate() {
 }
 
 void BehaviourUseGrinder::OnFinish() {
-    if (_grinderAudioSource && SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(_grinderAudioSource);
-    }
-    _grinderAudioSource = nullptr;
+    Effects::StopLoop(_grinderAudioSource);
 }

@@ -89,7 +89,8 @@ void Player::InitialiseBehaviours() {
 }
 
 void Player::TakeDamage(float damage, Vector3 hitPoint, eDamageCause cause, CharacterBase* attacker) {
-    if (IsImmune()) return;
+    // A death after the mission's end would be stored with nothing left to revive the player.
+    if (IsImmune() || MissionController::_pIsMissionComplete()) return;
     CharacterAlive::TakeDamage(damage, hitPoint, cause, attacker);
     PlayerSession::UpdatePlayerHealth(_health);
     FlashDamageOverlay();

@@ -51,8 +51,9 @@ void Survivor::ChooseTarget() {
     if (_targetCharacter) _targetEulerY = YawOf(_targetCharacter->_pPosition() - _pPosition());
 }
 
+/// A zombie that went back to its pool alive is inactive, and may lie within range there.
 bool Survivor::IsTargetLost() const {
-    return _targetCharacter->_pIsDead() ||
+    return _targetCharacter->_pIsDead() || !_targetCharacter->Object().IsActiveSelf() ||
            !IsWithinRange(Vector3::Distance(_targetCharacter->_pPosition(), _pPosition()));
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/weapons/WeaponData.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void WeaponBase::Wield() { Object().SetActive(true); }
 void WeaponBase::Holster() { Object().SetActive(false); }
 
 void WeaponBase::PlaySound(std::string_view soundGroup) const {
-    if (SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayOneShotSFX(soundGroup, Object().Position());
+    Effects::PlaySoundAt(soundGroup, Object().Position());
 }
 
 void WeaponBase::AnimateOwner(int trigger) const {

@@ -13,6 +13,7 @@
 #include "game/characters/zombies/ZombieSpawner.h"
 #include "game/meta/data/CharacterData.h"
 #include "game/missions/MissionController.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void Zombie::OnAllocatedFromPool() {
     if (_collider) _collider->SetEnabled(true);
     SetAgentEnabled(false);
 
-    TakeFromPool(ObjectPool::ePoolType::ZOMBIE_SPAWN_PFX, _pPosition() + Vector3::Up());
+    Effects::TakeFromPool(ObjectPool::ePoolType::ZOMBIE_SPAWN_PFX, _pPosition() + Vector3::Up());
     Extensions::AddExclusive(_allZombies, this);
     if (_data) _health = _data->_pMaxHealth();
     _killAssisters.clear();
@@ -136,8 +137,4 @@ void Zombie::OnReturnToPool() {
     _isSpawning = false;
     StopLoopingVoiceAudio();
     if (ZombieSpawner* spawner = std::exchange(_spawner, nullptr)) spawner->OnZombieReturned(this);
-}
-
-SceneObject* Zombie::TakeFromPool(ObjectPool::ePoolType type, Vector3 position) {
-    return ObjectPool::_pExists() ? ObjectPool::_pInstance()->AllocateFromPool(type, position) : nullptr;
 }

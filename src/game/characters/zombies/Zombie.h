@@ -75,7 +75,6 @@ protected:
     /// All that a hit does but the push-back. False for a corpse.
     bool ReceiveHit(float damage, Vector3 hitPoint, eDamageCause cause, CharacterBase* attacker);
     void HurtTarget();
-    static SceneObject* TakeFromPool(ObjectPool::ePoolType type, Vector3 position);
 
 private:
     void RiseFromGround();

@@ -12,6 +12,7 @@
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/slots/ZombieXpText.h"
 #include "game/missions/MissionSceneManager.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Zombie::TakeDamage(float damage, Vector3 hitPoint, eDamageCause cause, Char
 bool Zombie::ReceiveHit(float damage, Vector3 hitPoint, eDamageCause cause, CharacterBase* attacker) {
     if (_pIsDead()) return false;
     CharacterBase::TakeDamage(damage, hitPoint, cause, attacker);
-    TakeFromPool(ObjectPool::ePoolType::ZOMBIE_IMPACT, hitPoint);
+    Effects::TakeFromPool(ObjectPool::ePoolType::ZOMBIE_IMPACT, hitPoint);
     PlayHitSound();
     if (attacker) Extensions::AddExclusive(_killAssisters, attacker);
     _isTargeted = false;
@@ -94,16 +95,15 @@ void Zombie::Fall(eDamageCause cause) {
 
 int Zombie::AwardXp(bool isPlayerKill) const {
     if (isPlayerKill) return PlayerSession::AddPlayerXpFromZombieKill(_zombieType);
-    const auto* scene = MissionSceneManager::_pInstance();
-    const Ref<CharacterBase> player = scene ? scene->_pPlayer() : nullptr;
+    const Ref<CharacterBase> player = MissionSceneManager::CurrentPlayer();
     const bool hasPlayerAssisted = player && CollectionExtensions::Contains(_killAssisters, player);
     return hasPlayerAssisted ? PlayerSession::AddPlayerXpFromZombieKillAssist(_zombieType) : 0;
 }
 
 void Zombie::ShowXp(int xp) const {
     if (xp < 1) return;
-    const SceneObject* popup = TakeFromPool(ObjectPool::ePoolType::ZOMBIE_XP, _pPosition() + Vector3::Up());
+    const SceneObject* popup = Effects::TakeFromPool(ObjectPool::ePoolType::ZOMBIE_XP, _pPosition() + Vector3::Up());
     if (auto* text = popup ? popup->GetComponent<ZombieXpText>() : nullptr) text->Configure(xp);
 }
 
-void Zombie::DoDeathFx() { TakeFromPool(ObjectPool::ePoolType::MEAT_EXPLOSION, _pPosition()); }
+void Zombie::DoDeathFx() { Effects::TakeFromPool(ObjectPool::ePoolType::MEAT_EXPLOSION, _pPosition()); }

@@ -4,6 +4,7 @@
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/zombies/Zombie.h"
 #include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ AudioSource* AtRandomPitch(AudioSource* source) {
 }  // namespace
 
 AudioSource* Zombie::PlaySound(std::string_view group) const {
-    return SoundFacade::_pExists() ? SoundFacade::_pInstance()->PlayOneShotSFX(group, _pPosition()) : nullptr;
+    return Effects::PlaySoundAt(group, _pPosition());
 }
 
 void Zombie::PlayHitSound() { _takeDamageAS = AtRandomPitch(PlaySound(GlobalDefines::AUDIO_GROUP_SPLAT)); }
@@ -33,6 +34,5 @@ void Zombie::StartLoopingVoiceAudio() {
 }
 
 void Zombie::StopLoopingVoiceAudio() {
-    if (!_voiceAs || !SoundFacade::_pExists()) return;
-    SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(std::exchange(_voiceAs, nullptr));
+    Effects::StopLoop(_voiceAs);
 }

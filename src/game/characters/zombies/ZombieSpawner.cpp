@@ -107,14 +107,14 @@ bool ZombieSpawner::TryStartWave() {
 
 void ZombieSpawner::OnFrame() {
     if (!_isSpawning || !_currentWave || MissionController::_pIsMissionComplete()) return;
-    const auto* scene = MissionSceneManager::_pInstance();
-    if (!scene || !scene->_pPlayer() || !IsAttemptDue()) return;
+    const Player* player = MissionSceneManager::CurrentPlayer();
+    if (!player || !IsAttemptDue()) return;
 
     if (_numZombiesSpawnThisWave < _currentWave->_amount) {
         SpawnZombie();
         ++_numZombiesSpawnThisWave;
         _nextSpawnTime = Time::Now() + _currentWave->_interval;
-    } else if (!_isCyclic || IsPlayerNear(*scene->_pPlayer())) {
+    } else if (!_isCyclic || IsPlayerNear(*player)) {
         if (!TryStartWave()) Complete();
     }
 }

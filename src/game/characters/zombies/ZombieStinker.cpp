@@ -4,6 +4,7 @@
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/zombies/BehaviourZombieAttackStinker.h"
 #include "game/characters/zombies/BehaviourZombieDefault.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -44,4 +45,4 @@ void ZombieStinker::OnDeath(eDamageCause cause, CharacterBase* attacker) {
     if (_animator) _animator->SetBool(GlobalDefines::ANIM_IS_DEAD_b, true);
 }
 
-void ZombieStinker::DoDeathFx() { TakeFromPool(ObjectPool::ePoolType::MEAT_EXPLOSION_GREEN, _pPosition()); }
+void ZombieStinker::DoDeathFx() { Effects::TakeFromPool(ObjectPool::ePoolType::MEAT_EXPLOSION_GREEN, _pPosition()); }

@@ -5,7 +5,7 @@
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CameraSwitch.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 void CutsceneMissionFail::Describe(TypeBuilder<CutsceneMissionFail>& type) {
     type.Base<Cutscene>()
@@ -27,7 +27,7 @@ Routine CutsceneMissionFail::Play(Ref<Player> player) {
     constexpr auto kGetUp = eBehaviourType::PLAYER_MISSION_FAIL_CUTSCENE;
     if (player && _playerStartPoint) {
         if (_healPfx) _healPfx->Play();
-        if (SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_HEAL);
+        Effects::PlaySound(GlobalDefines::AUDIO_GROUP_HEAL);
         player->StartBehaviour(kGetUp);
     }
     while (player && player->_pCurrentBehaviourType() == kGetUp) co_await NextFrame();

@@ -8,7 +8,6 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/extensions/UiExtensions.h"
-#include "presentation/audio/SoundFacade.h"
 
 namespace Widgets {
 
@@ -31,10 +30,6 @@ void SetSprite(Image* image, Sprite* sprite) {
 void ResetScale(SceneObject& object) {
     Tweens::Kill(&object);
     object.SetLocalScale(Vector3::One());
-}
-
-void PlaySound(std::string_view group, float delay) {
-    if (SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayOneShotSFX(group, delay);
 }
 
 SceneObject* TakeFromPool(PrefabPool* pool, const RectTransform* root) {

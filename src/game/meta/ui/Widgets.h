@@ -21,7 +21,6 @@ void SetColor(Graphic* graphic, Color color);
 void SetSprite(Image* image, Sprite* sprite);
 /// Also ends the object's tweens.
 void ResetScale(SceneObject& object);
-void PlaySound(std::string_view group, float delay = 0);
 
 /// Lends an instance as the last child of `root`.
 SceneObject* TakeFromPool(PrefabPool* pool, const RectTransform* root);

@@ -6,6 +6,7 @@
 #include "game/meta/session/PlayerSession.h"
 #include "game/missions/world/Door.h"
 #include "game/missions/world/InteractionTrigger.h"
+#include "game/missions/MissionSceneManager.h"
 
 void DoorCloser::Describe(TypeBuilder<DoorCloser>& type) {
     type.Field("_door", &DoorCloser::_door).State("_isComplete", &DoorCloser::_isComplete);
@@ -23,6 +24,10 @@ void DoorCloser::OnCharacterEnter(CharacterBase* character) {
         _interactedCharacters.emplace_back(character);
     }
     if (!HasEveryonePassed()) return;
+    // The last sample may be from before the door, where a resume would leave the player shut out.
+    if (const Player* player = MissionSceneManager::CurrentPlayer()) {
+        MissionController::SetPlayerMissionProgressPosition(player->_pPosition());
+    }
     if (_door) _door->Close();
     _isComplete = true;
 }

@@ -1,6 +1,5 @@
 #include "game/missions/world/ExplosiveBarrel.h"
 
-#include "app/pools/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
@@ -15,7 +14,7 @@
 #include "game/meta/ui/ScreenHelper.h"
 #include "game/meta/ui/overlays/ScreenOverlayBloodSplat.h"
 #include "game/missions/MissionSceneManager.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -30,10 +29,7 @@ constexpr float kSplatThreshold = 0.5f;
 /// Real seconds that the thrown zombie takes to reach the view.
 constexpr float kSplatDelay = 0.5f;
 
-Player* MissionPlayer() {
-    const MissionSceneManager* scene = MissionSceneManager::_pInstance();
-    return scene ? scene->_pPlayer() : nullptr;
-}
+
 
 /// Keeps an effect where it is while the barrel flies off.
 void ShowDetached(SceneObject& effect) {
@@ -84,7 +80,7 @@ void ExplosiveBarrel::OnFrame() {
 
 bool ExplosiveBarrel::CanTap() const {
     if (!MissionController::_pIsMissionActive() || MissionController::_pIsMissionComplete()) return false;
-    const Player* player = MissionPlayer();
+    const Player* player = MissionSceneManager::CurrentPlayer();
     const WeaponBase* weapon = player ? player->_pCurrentWeapon() : nullptr;
     return weapon && weapon->_pAmmo() > 0 && !player->_pIsDead();
 }
@@ -119,12 +115,8 @@ void ExplosiveBarrel::ThrowBody() {
 
 void ExplosiveBarrel::PlayBlast() {
     const Vector3 position = Object().Position();
-    if (ObjectPool::_pExists()) {
-        ObjectPool::_pInstance()->AllocateFromPool(ObjectPool::ePoolType::BARREL_EXPLOSION, position + Vector3::Up());
-    }
-    if (SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_BARREL_EXPLOSION, position);
-    }
+    Effects::TakeFromPool(ObjectPool::ePoolType::BARREL_EXPLOSION, position + Vector3::Up());
+    Effects::PlaySoundAt(GlobalDefines::AUDIO_GROUP_BARREL_EXPLOSION, position);
     if (_shockwave) {
         ShowDetached(*_shockwave);
         Tweens::Scale(_shockwave, Vector3::One() * _aoeRange, kShockwaveTime);
@@ -140,7 +132,7 @@ void ExplosiveBarrel::DamageZombies() const {
                Vector3::Distance(zombie->_pPosition(), Object().Position()) > _aoeRange;
     });
     for (Zombie* zombie : caught) {
-        if (zombie) zombie->TakeDamage(_damage, zombie->_pPosition(), eDamageCause::EXPLOSIVE, MissionPlayer());
+        if (zombie) zombie->TakeDamage(_damage, zombie->_pPosition(), eDamageCause::EXPLOSIVE, MissionSceneManager::CurrentPlayer());
     }
 }
 

@@ -12,7 +12,7 @@
 #include "game/missions/world/InteractionTrigger.h"
 #include "game/missions/world/PlaceIds.h"
 #include "game/missions/world/RequiredItemPrompt.h"
-#include "presentation/audio/SoundFacade.h"
+#include "game/Effects.h"
 
 namespace {
 constexpr float kCameraBlendTime = 0.5f;
@@ -88,9 +88,7 @@ void InteractableBase::DoInteraction() {
 void InteractableBase::CompleteInteraction(bool playSfx) {
     _isComplete = true;
     OnInteractionEnd();
-    if (playSfx && !_audioGroupComplete.empty() && SoundFacade::_pExists()) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(_audioGroupComplete, Object().Position());
-    }
+    if (playSfx && !_audioGroupComplete.empty() ) Effects::PlaySoundAt(_audioGroupComplete, Object().Position());
     SetAllActive(_removeObjsOnComplete, false);
     if (playSfx && _requiredItem && _requiredItem->_pIsDiscardedAfterUseOnMission()) {
         MissionController::RemoveInventoryItem(_requiredItem->_pId());

@@ -1,6 +1,5 @@
 #include "game/missions/world/Pickup.h"
 
-#include "app/pools/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/GlobalDefines.h"
@@ -9,8 +8,8 @@
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/ui/layers/ScreenLayerPositionMarkers.h"
 #include "game/missions/MissionSceneManager.h"
-#include "presentation/audio/SoundFacade.h"
 #include "presentation/haptics/HapticManager.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -91,15 +90,11 @@ void Pickup::DoInteraction() {
 
 void Pickup::PlayCollectEffects() const {
     const Vector3 position = Object().Position();
-    if (ObjectPool::_pExists()) {
-        ObjectPool::_pInstance()->AllocateFromPool(ObjectPool::ePoolType::PICK_UP_PFX,
-                                                   position + Vector3::Up() * kEffectHeight);
-    }
+    Effects::TakeFromPool(ObjectPool::ePoolType::PICK_UP_PFX, position + Vector3::Up() * kEffectHeight);
     if (!IsCollectorPlayer()) return;
     HapticManager::DoHaptic(HapticManager::eHapticType::SELECTION);
-    if (!SoundFacade::_pExists()) return;
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_PICKUP, position);
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_BACKPACK_ZIP, kZipDelay);
+    Effects::PlaySoundAt(GlobalDefines::AUDIO_GROUP_PICKUP, position);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_BACKPACK_ZIP, kZipDelay);
 }
 
 void Pickup::CompleteInteraction(bool playSfx) {

@@ -12,6 +12,7 @@
 #include "game/missions/world/PlaceIds.h"
 #include "presentation/audio/SoundFacade.h"
 #include "savedata/SaveDataFacade.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -103,8 +104,7 @@ void Pushable::StartMoveSound() {
 }
 
 void Pushable::StopMoveSound() {
-    if (_moveAS && SoundFacade::_pExists()) SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(_moveAS);
-    _moveAS = nullptr;
+    Effects::StopLoop(_moveAS);
 }
 
 void Pushable::Load() {

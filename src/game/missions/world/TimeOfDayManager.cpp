@@ -50,9 +50,15 @@ void TimeOfDayManager::Initialise() {
 
 void TimeOfDayManager::SetTimeOfDay(TimeOfDayData* data) {
     if (!data) return;
+    if (!data->_changeLighting) {
+        StartRoutine(DoTimeOfDayTransitsion(data));
+        return;
+    }
     // First, as a transition that takes no time stores the id within its first step.
-    if (data->_changeLighting) _savedLightingData = data->_pId();
-    StartRoutine(DoTimeOfDayTransitsion(data));
+    _savedLightingData = data->_pId();
+    // A slower one that is still running would have the last word.
+    _lightingTransition.Stop();
+    _lightingTransition = StartRoutine(DoTimeOfDayTransitsion(data));
 }
 
 void TimeOfDayManager::SetDefaultLighting(TimeOfDayData* data) {

@@ -60,5 +60,6 @@ private:
     float _lightIntensity = 0;
     float _nextLightningFlashTime = 0;
     RoutineHandle _lightningFlashRoutine;
+    RoutineHandle _lightingTransition;
     bool _isPlayingRainAudio = false;
 };

@@ -19,8 +19,7 @@ constexpr float kSecondFlashIntensity = 5;
 constexpr float kSecondFlashTime = 0.1f;
 
 void SetRainOnPlayer(bool isRaining) {
-    const MissionSceneManager* scene = MissionSceneManager::_pInstance();
-    if (scene && scene->_pPlayer()) scene->_pPlayer()->SetIsRaining(isRaining);
+    if (Player* player = MissionSceneManager::CurrentPlayer()) player->SetIsRaining(isRaining);
 }
 
 void StopRainSound() {

@@ -2,6 +2,7 @@
 #include "game/characters/player/Player.h"
 #include "game/meta/homebase/HomeBaseManager.h"
 #include "support/GameTest.h"
+#include "game/meta/homebase/CutsceneMissionComplete.h"
 
 namespace {
 
@@ -53,6 +54,12 @@ TEST_F(PlayerCutsceneTest, AfterADefeatThePlayerGetsUpAndStepsDown) {
     EXPECT_EQ(ThePlayer()._pPosition(), (Vector3{10, 0.5f, 0}));
     EXPECT_LT(ThePlayer().Object().FindDescendant("Head")->Position().y, 1.2) << "still lying";
     ExpectToEndFacingRightAt({11, 0, 0});
+}
+
+TEST_F(PlayerCutsceneTest, WithoutAPathThereIsNoWalkToWaitFor) {
+    HomeBaseManager::_pInstance()->_pCutsceneMissionComplete()->_pPlayerStartPoint()->SetPosition({500, 0, 0});
+    ThePlayer().StartBehaviour(eBehaviourType::PLAYER_MISSION_COMPLETE_CUTSCENE);
+    EXPECT_EQ(ThePlayer()._pCurrentBehaviourType(), eBehaviourType::PLAYER_HOME_BASE);
 }
 
 }  // namespace

@@ -216,4 +216,14 @@ TEST_F(PlayerTest, ACutsceneWithoutItsPointsEndsAtOnce) {
     }
 }
 
+TEST_F(PlayerTest, AnAimConeOfNoStepsDrawsNothing) {
+    Begin();
+    SceneObject& cone = Spawn(R"({"template": "templates/weapons/AimCone", "active": false,
+                                  "components": {"WeaponRange": {"_meshResolution": 0}}})");
+    cone.SetParent(&ThePlayer().Object());
+    cone.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(cone.GetComponentInChildren<MeshRenderer>()->SharedMesh()->Vertices().empty());
+}
+
 }  // namespace

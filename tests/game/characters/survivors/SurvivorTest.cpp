@@ -2,6 +2,7 @@
 
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/FightArena.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 namespace {
 
@@ -154,6 +155,25 @@ TEST_F(SurvivorTest, ATeamThatKeepsMovingBeatsAMixedWave) {
     }
     EXPECT_TRUE(isWon());
     EXPECT_FALSE(ThePlayer()._pIsDead());
+}
+
+TEST_F(SurvivorTest, AnUnarmedOneWatchesZombiesAtAnyDistanceButNotOneThatHasLeft) {
+    Begin(kWaiting);
+    Rescue();
+    ThePlayer().HolsterWeapon();
+    Survivor& survivor = TheSurvivor();
+    survivor.EquipWeapon(eWeaponType::UNDEFINED, false, false);
+    EXPECT_EQ(Survivor::FindSurvivorById(survivor._pId()), &survivor);
+    survivor._pAgent()->SetStopped(true);
+    const auto watches = [&](const Zombie& zombie) {
+        StepSeconds(2);
+        return DegreesOff(survivor, zombie._pPosition() - survivor._pPosition()) < 10;
+    };
+    Zombie& first = Dummy({-8, 0, 10});
+    EXPECT_TRUE(watches(first));
+    const Zombie& second = Dummy({7, 0, 9});
+    first.ReturnToPool();
+    EXPECT_TRUE(watches(second));
 }
 
 }  // namespace

@@ -283,4 +283,13 @@ TEST_F(ZombieTest, AGrenadeFliesUntilItIsDetonatedAndIsGoneTwoSecondsLater) {
     EXPECT_FALSE(grenade);
 }
 
+TEST_F(ZombieTest, ATankWithNobodyToChaseStands) {
+    Enter();
+    DestroyNow(&ThePlayer().Object());
+    const Zombie& tank = Raise(ZOMBIE_TANK, {0, 0, 5});
+    StepSeconds(4);
+    EXPECT_FALSE(IsAttacking(tank));
+    EXPECT_NEAR(tank._pPosition().z, 5, 0.1f);
+}
+
 }  // namespace

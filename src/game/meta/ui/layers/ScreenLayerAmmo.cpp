@@ -14,8 +14,7 @@
 namespace {
 
 const WeaponBase* PlayerWeapon() {
-    const MissionSceneManager* scene = MissionSceneManager::_pInstance();
-    const Player* player = scene ? scene->_pPlayer() : nullptr;
+    const Player* player = MissionSceneManager::CurrentPlayer();
     return player ? player->_pCurrentWeapon() : nullptr;
 }
 

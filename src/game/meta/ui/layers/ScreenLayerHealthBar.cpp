@@ -9,10 +9,7 @@
 namespace {
 
 const Player* FindPlayer() {
-    if (MissionController::_pCurrentMission()) {
-        const MissionSceneManager* scene = MissionSceneManager::_pInstance();
-        return scene ? scene->_pPlayer() : nullptr;
-    }
+    if (MissionController::_pCurrentMission()) return MissionSceneManager::CurrentPlayer();
     const HomeBaseManager* home = HomeBaseManager::_pInstance();
     return home ? home->_pPlayer() : nullptr;
 }

@@ -1,7 +1,7 @@
 #include "game/meta/ui/overlays/ScreenOverlayBaseLevelUp.h"
 
 #include "game/characters/GlobalDefines.h"
-#include "game/meta/ui/Widgets.h"
+#include "game/Effects.h"
 
 void ScreenOverlayBaseLevelUp::Describe(TypeBuilder<ScreenOverlayBaseLevelUp>& type) {
     type.Base<ScreenBase>().Method("OnTweenComplete", &ScreenOverlayBaseLevelUp::OnTweenComplete);
@@ -9,7 +9,7 @@ void ScreenOverlayBaseLevelUp::Describe(TypeBuilder<ScreenOverlayBaseLevelUp>& t
 
 void ScreenOverlayBaseLevelUp::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_LEVEL_UP);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_LEVEL_UP);
 }
 
 void ScreenOverlayBaseLevelUp::OnTweenComplete() { EndFlow(); }

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "game/characters/GlobalDefines.h"
-#include "game/meta/ui/Widgets.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void ScreenOverlayFtueIntro::Describe(TypeBuilder<ScreenOverlayFtueIntro>& type)
 
 void ScreenOverlayFtueIntro::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_CAR_CRASH, kSecondsToCrash);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_CAR_CRASH, kSecondsToCrash);
 }
 
 void ScreenOverlayFtueIntro::OnFrame() {

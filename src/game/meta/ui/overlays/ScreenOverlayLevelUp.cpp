@@ -1,7 +1,7 @@
 #include "game/meta/ui/overlays/ScreenOverlayLevelUp.h"
 
 #include "game/characters/GlobalDefines.h"
-#include "game/meta/ui/Widgets.h"
+#include "game/Effects.h"
 
 void ScreenOverlayLevelUp::Describe(TypeBuilder<ScreenOverlayLevelUp>& type) {
     type.Base<ScreenBase>().Method("OnTweenComplete", &ScreenOverlayLevelUp::OnTweenComplete);
@@ -9,7 +9,7 @@ void ScreenOverlayLevelUp::Describe(TypeBuilder<ScreenOverlayLevelUp>& type) {
 
 void ScreenOverlayLevelUp::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_LEVEL_UP);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_LEVEL_UP);
 }
 
 void ScreenOverlayLevelUp::OnTweenComplete() { EndFlow(); }

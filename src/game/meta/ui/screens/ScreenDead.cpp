@@ -1,8 +1,8 @@
 #include "game/meta/ui/screens/ScreenDead.h"
 
 #include "game/characters/GlobalDefines.h"
-#include "game/meta/ui/Widgets.h"
 #include "game/missions/MissionController.h"
+#include "game/Effects.h"
 
 void ScreenDead::Describe(TypeBuilder<ScreenDead>& type) {
     type.Base<ScreenBase>().Method("OnBtnContinue", &ScreenDead::OnBtnContinue);
@@ -10,7 +10,7 @@ void ScreenDead::Describe(TypeBuilder<ScreenDead>& type) {
 
 void ScreenDead::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_MISSION_FAIL);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_MISSION_FAIL);
 }
 
 void ScreenDead::OnBtnContinue() {

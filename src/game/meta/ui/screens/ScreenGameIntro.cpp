@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/ui/Widgets.h"
+#include "game/Effects.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void ScreenGameIntro::Describe(TypeBuilder<ScreenGameIntro>& type) {
 
 void ScreenGameIntro::OnShowScreen() {
     ScreenBase::OnShowScreen();
-    Widgets::PlaySound(GlobalDefines::AUDIO_GROUP_ZOMBIE_INTRO);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_ZOMBIE_INTRO);
 }
 
 void ScreenGameIntro::SetCountText(const std::string& text) {
