@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/ListExtensions.h"
+#include "game/Effects.h"
 #include "game/characters/CharacterSkinManager.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/rig/RagdollManager.h"
@@ -15,7 +16,6 @@
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/tutorial/FtueController.h"
 #include "game/missions/world/InteractableBase.h"
-#include "game/Effects.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/startup/KorviScriptableObjectReference.h"
 #include "engine/scene/Scenes.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/survivors/Survivor.h"
 #include "game/characters/zombies/ZombieSpawner.h"
@@ -15,7 +16,6 @@
 #include "game/missions/MissionProgress.h"
 #include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/Pickup.h"
-#include "game/Effects.h"
 
 namespace {
 

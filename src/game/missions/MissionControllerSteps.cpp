@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/ui/ScreenHelper.h"
 #include "game/meta/ui/layers/ScreenLayerMissionTasks.h"
 #include "game/meta/ui/screens/ScreenMission.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionProgress.h"
-#include "game/Effects.h"
 
 namespace {
 

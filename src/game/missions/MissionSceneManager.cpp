@@ -5,6 +5,7 @@
 #include "app/pools/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/zombies/Zombie.h"
@@ -12,7 +13,6 @@
 #include "game/missions/world/CameraManager.h"
 #include "game/missions/world/Pickup.h"
 #include "presentation/audio/SoundFacade.h"
-#include "game/Effects.h"
 
 void MissionSceneManager::Describe(TypeBuilder<MissionSceneManager>& type) {
     type.Field("_playerStartPoint", &MissionSceneManager::_playerStartPoint);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/extensions/VectorExtensions.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/survivors/Survivor.h"
@@ -18,7 +19,6 @@
 #include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/Pickup.h"
 #include "presentation/audio/SoundFacade.h"
-#include "foundation/extensions/VectorExtensions.h"
 
 namespace {
 

@@ -25,8 +25,9 @@ class MissionSceneTest : public WorldFixture {
 protected:
     /// Replaces the steps of the mission that `Place` wrote.
     void AskFor(std::string_view steps) {
-        WriteContent("data/missions/Field.json",
-                     fmt::format(R"({{"type": "Mission", "_id": "field", "_scene": "Field", "_missionSteps": [{}]}})", steps));
+        WriteContent(
+            "data/missions/Field.json",
+            fmt::format(R"({{"type": "Mission", "_id": "field", "_scene": "Field", "_missionSteps": [{}]}})", steps));
     }
 
     static size_t MarkerCount() { return Scenes::FindComponents<PositionMarker>().size(); }
@@ -165,7 +166,8 @@ TEST_F(MissionSceneTest, ATeamsSlowArrivalDoesNotDisturbWhatIsBeingResumed) {
         StepSeconds(3);
         EXPECT_LT(Vector3::Distance(ThePlayer()._pPosition(), {0, 0, 3}), 0.2f);
         EXPECT_NEAR(The<Pushable>().Object().Position().z, 9, 0.2f);
-        EXPECT_NEAR(RenderSettings::Current().fogColor.r, Resources::Load<TimeOfDayData>("TimeOfDay/Night")->_fogColour.r, 0.01f);
+        EXPECT_NEAR(RenderSettings::Current().fogColor.r,
+                    Resources::Load<TimeOfDayData>("TimeOfDay/Night")->_fogColour.r, 0.01f);
     });
 }
 
@@ -231,7 +233,8 @@ TEST_F(MissionSceneTest, CullingShowsWhatStartsInViewAndFollowsWhatMoves) {
 }
 
 TEST_F(MissionSceneTest, OnlyTheFollowCameraSeesThroughASwappedMaterial) {
-    Place(R"({"name": "Wall", "components": {"MeshRenderer": {"_mesh": "models/props/Crate"}, "SeeThroughMaterialSwapper": {
+    Place(
+        R"({"name": "Wall", "components": {"MeshRenderer": {"_mesh": "models/props/Crate"}, "SeeThroughMaterialSwapper": {
                  "_renderer": ".", "_defaultMaterial": "materials/Default", "_seeThroughMaterial": "materials/SeeThrough"}}},
              {"template": "templates/world/Focuser", "position": [0, 0, 5]},)");
     Play([&] {
@@ -246,7 +249,8 @@ TEST_F(MissionSceneTest, OnlyTheFollowCameraSeesThroughASwappedMaterial) {
 }
 
 TEST_F(MissionSceneTest, SomeBlastsSplashTheView) {
-    Place(R"({"template": "templates/world/Barrel", "position": [-14, 0, 8], "repeat": {"count": 10, "step": [3, 0, 0]}},)");
+    Place(
+        R"({"template": "templates/world/Barrel", "position": [-14, 0, 8], "repeat": {"count": 10, "step": [3, 0, 0]}},)");
     Play([&] {
         for (ExplosiveBarrel* barrel : Scenes::FindComponents<ExplosiveBarrel>()) barrel->Explode();
         EXPECT_FALSE(ScreenOverlayBloodSplat::_pInstance()->_pIsShowing());

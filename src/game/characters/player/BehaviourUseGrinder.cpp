@@ -3,10 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/extensions/VectorExtensions.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/missions/world/InteractableBase.h"
 #include "presentation/audio/SoundFacade.h"
-#include "game/Effects.h"
 
 namespace {
 
@@ -29,6 +29,4 @@ void BehaviourUseGrinder::OnUpdate() {
     user.TurnTowards(Extensions::SetY(work.Position() + work.Forward(), user._pPosition().y), kTurnRate);
 }
 
-void BehaviourUseGrinder::OnFinish() {
-    Effects::StopLoop(_grinderAudioSource);
-}
+void BehaviourUseGrinder::OnFinish() { Effects::StopLoop(_grinderAudioSource); }

@@ -1,8 +1,8 @@
 #include "game/characters/weapons/Pistol.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/characters/weapons/Bullet.h"
 #include "game/Effects.h"
+#include "game/characters/weapons/Bullet.h"
 
 void Pistol::Fire(SceneObject* targetTrans) {
     WeaponBase::Fire(targetTrans);

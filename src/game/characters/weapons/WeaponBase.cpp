@@ -5,9 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Effects.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/weapons/WeaponData.h"
-#include "game/Effects.h"
 
 namespace {
 
@@ -48,9 +48,7 @@ void WeaponBase::Wield() { Object().SetActive(true); }
 
 void WeaponBase::Holster() { Object().SetActive(false); }
 
-void WeaponBase::PlaySound(std::string_view soundGroup) const {
-    Effects::PlaySoundAt(soundGroup, Object().Position());
-}
+void WeaponBase::PlaySound(std::string_view soundGroup) const { Effects::PlaySoundAt(soundGroup, Object().Position()); }
 
 void WeaponBase::AnimateOwner(int trigger) const {
     if (Animator* animator = _owner ? _owner->_pAnimator() : nullptr) animator->SetTrigger(trigger);

@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/ListExtensions.h"
+#include "game/Effects.h"
 #include "game/characters/CharacterAlive.h"
 #include "game/characters/rig/RagdollManager.h"
 #include "game/characters/zombies/BehaviourZombieAttack.h"
@@ -13,7 +14,6 @@
 #include "game/characters/zombies/ZombieSpawner.h"
 #include "game/meta/data/CharacterData.h"
 #include "game/missions/MissionController.h"
-#include "game/Effects.h"
 
 namespace {
 

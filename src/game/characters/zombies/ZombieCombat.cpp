@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/ListExtensions.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/rig/RagdollManager.h"
@@ -12,7 +13,6 @@
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/slots/ZombieXpText.h"
 #include "game/missions/MissionSceneManager.h"
-#include "game/Effects.h"
 
 namespace {
 

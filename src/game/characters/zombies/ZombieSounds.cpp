@@ -1,10 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/zombies/Zombie.h"
 #include "presentation/audio/SoundFacade.h"
-#include "game/Effects.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ AudioSource* AtRandomPitch(AudioSource* source) {
 
 }  // namespace
 
-AudioSource* Zombie::PlaySound(std::string_view group) const {
-    return Effects::PlaySoundAt(group, _pPosition());
-}
+AudioSource* Zombie::PlaySound(std::string_view group) const { return Effects::PlaySoundAt(group, _pPosition()); }
 
 void Zombie::PlayHitSound() { _takeDamageAS = AtRandomPitch(PlaySound(GlobalDefines::AUDIO_GROUP_SPLAT)); }
 
@@ -33,6 +31,4 @@ void Zombie::StartLoopingVoiceAudio() {
     _voiceAs = AtRandomPitch(SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::AUDIO_GROUP_ZOMBIE, &Object()));
 }
 
-void Zombie::StopLoopingVoiceAudio() {
-    Effects::StopLoop(_voiceAs);
-}
+void Zombie::StopLoopingVoiceAudio() { Effects::StopLoop(_voiceAs); }

@@ -1,10 +1,10 @@
 #include "game/characters/zombies/ZombieStinker.h"
 
 #include "engine/animation/Animator.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/zombies/BehaviourZombieAttackStinker.h"
 #include "game/characters/zombies/BehaviourZombieDefault.h"
-#include "game/Effects.h"
 
 namespace {
 

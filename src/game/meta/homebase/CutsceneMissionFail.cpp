@@ -2,10 +2,10 @@
 
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CameraSwitch.h"
-#include "game/Effects.h"
 
 void CutsceneMissionFail::Describe(TypeBuilder<CutsceneMissionFail>& type) {
     type.Base<Cutscene>()

@@ -4,9 +4,9 @@
 
 #include "game/characters/player/Player.h"
 #include "game/meta/session/PlayerSession.h"
+#include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/Door.h"
 #include "game/missions/world/InteractionTrigger.h"
-#include "game/missions/MissionSceneManager.h"
 
 void DoorCloser::Describe(TypeBuilder<DoorCloser>& type) {
     type.Field("_door", &DoorCloser::_door).State("_isComplete", &DoorCloser::_isComplete);

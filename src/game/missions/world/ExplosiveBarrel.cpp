@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/InvokeExtensions.h"
 #include "foundation/extensions/SceneExtensions.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/weapons/WeaponBase.h"
@@ -14,7 +15,6 @@
 #include "game/meta/ui/ScreenHelper.h"
 #include "game/meta/ui/overlays/ScreenOverlayBloodSplat.h"
 #include "game/missions/MissionSceneManager.h"
-#include "game/Effects.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ constexpr float kShockwaveTime = 0.25f;
 constexpr float kSplatThreshold = 0.5f;
 /// Real seconds that the thrown zombie takes to reach the view.
 constexpr float kSplatDelay = 0.5f;
-
-
 
 /// Keeps an effect where it is while the barrel flies off.
 void ShowDetached(SceneObject& effect) {
@@ -132,7 +130,9 @@ void ExplosiveBarrel::DamageZombies() const {
                Vector3::Distance(zombie->_pPosition(), Object().Position()) > _aoeRange;
     });
     for (Zombie* zombie : caught) {
-        if (zombie) zombie->TakeDamage(_damage, zombie->_pPosition(), eDamageCause::EXPLOSIVE, MissionSceneManager::CurrentPlayer());
+        if (zombie)
+            zombie->TakeDamage(_damage, zombie->_pPosition(), eDamageCause::EXPLOSIVE,
+                               MissionSceneManager::CurrentPlayer());
     }
 }
 

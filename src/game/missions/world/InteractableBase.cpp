@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/TweenAnimation.h"
+#include "game/Effects.h"
 #include "game/characters/CharacterBase.h"
 #include "game/meta/data/InventoryItemData.h"
 #include "game/missions/MissionController.h"
@@ -12,7 +13,6 @@
 #include "game/missions/world/InteractionTrigger.h"
 #include "game/missions/world/PlaceIds.h"
 #include "game/missions/world/RequiredItemPrompt.h"
-#include "game/Effects.h"
 
 namespace {
 constexpr float kCameraBlendTime = 0.5f;
@@ -88,7 +88,7 @@ void InteractableBase::DoInteraction() {
 void InteractableBase::CompleteInteraction(bool playSfx) {
     _isComplete = true;
     OnInteractionEnd();
-    if (playSfx && !_audioGroupComplete.empty() ) Effects::PlaySoundAt(_audioGroupComplete, Object().Position());
+    if (playSfx && !_audioGroupComplete.empty()) Effects::PlaySoundAt(_audioGroupComplete, Object().Position());
     SetAllActive(_removeObjsOnComplete, false);
     if (playSfx && _requiredItem && _requiredItem->_pIsDiscardedAfterUseOnMission()) {
         MissionController::RemoveInventoryItem(_requiredItem->_pId());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/survivors/Survivor.h"
@@ -9,7 +10,6 @@
 #include "game/meta/ui/layers/ScreenLayerPositionMarkers.h"
 #include "game/missions/MissionSceneManager.h"
 #include "presentation/haptics/HapticManager.h"
-#include "game/Effects.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/missions/world/InteractionTrigger.h"
 #include "game/missions/world/PlaceIds.h"
 #include "presentation/audio/SoundFacade.h"
 #include "savedata/SaveDataFacade.h"
-#include "game/Effects.h"
 
 namespace {
 
@@ -103,9 +103,7 @@ void Pushable::StartMoveSound() {
     _moveAS = SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::AUDIO_GROUP_MOVE, &Object());
 }
 
-void Pushable::StopMoveSound() {
-    Effects::StopLoop(_moveAS);
-}
+void Pushable::StopMoveSound() { Effects::StopLoop(_moveAS); }
 
 void Pushable::Load() {
     if (!SaveDataFacade::HasKey(_saveKey + 'x')) return;

@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterController.h"
 #include "game/characters/player/Player.h"
+#include "game/meta/homebase/CutsceneMissionComplete.h"
 #include "game/meta/homebase/HomeBaseManager.h"
 #include "support/GameTest.h"
-#include "game/meta/homebase/CutsceneMissionComplete.h"
 
 namespace {
 

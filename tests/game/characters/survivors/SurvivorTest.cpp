@@ -1,8 +1,8 @@
 #include "game/characters/survivors/Survivor.h"
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/FightArena.h"
-#include "engine/navigation/NavMeshAgent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/meta/ui/overlays/ScreenOverlayBaseLevelUp.h"
 
-#include "game/characters/GlobalDefines.h"
 #include "game/Effects.h"
+#include "game/characters/GlobalDefines.h"
 
 void ScreenOverlayBaseLevelUp::Describe(TypeBuilder<ScreenOverlayBaseLevelUp>& type) {
     type.Base<ScreenBase>().Method("OnTweenComplete", &ScreenOverlayBaseLevelUp::OnTweenComplete);

@@ -1,8 +1,8 @@
 #include "game/meta/ui/overlays/ScreenOverlayFtueIntro.h"
 
 #include "engine/animation/Animation.h"
-#include "game/characters/GlobalDefines.h"
 #include "game/Effects.h"
+#include "game/characters/GlobalDefines.h"
 
 namespace {
 

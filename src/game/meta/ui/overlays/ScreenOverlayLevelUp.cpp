@@ -1,7 +1,7 @@
 #include "game/meta/ui/overlays/ScreenOverlayLevelUp.h"
 
-#include "game/characters/GlobalDefines.h"
 #include "game/Effects.h"
+#include "game/characters/GlobalDefines.h"
 
 void ScreenOverlayLevelUp::Describe(TypeBuilder<ScreenOverlayLevelUp>& type) {
     type.Base<ScreenBase>().Method("OnTweenComplete", &ScreenOverlayLevelUp::OnTweenComplete);

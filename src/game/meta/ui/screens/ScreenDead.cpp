@@ -1,8 +1,8 @@
 #include "game/meta/ui/screens/ScreenDead.h"
 
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/missions/MissionController.h"
-#include "game/Effects.h"
 
 void ScreenDead::Describe(TypeBuilder<ScreenDead>& type) {
     type.Base<ScreenBase>().Method("OnBtnContinue", &ScreenDead::OnBtnContinue);

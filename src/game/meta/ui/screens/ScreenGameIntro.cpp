@@ -2,9 +2,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/ui/Widgets.h"
-#include "game/Effects.h"
 
 namespace {
 
