@@ -15,6 +15,13 @@ target_link_libraries(test_support PUBLIC engine test_common)
 target_link_libraries(test_support PRIVATE PkgConfig::HttpLib)
 target_precompile_headers(test_support REUSE_FROM test_pch)
 
+# A player made of code. It needs no test framework, so that a benchmark can use it too.
+tolven_sources(bot_sources tests/bot)
+add_library(bot STATIC ${bot_sources})
+target_link_libraries(bot PUBLIC wiring PRIVATE test_common)
+target_include_directories(bot PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+target_precompile_headers(bot REUSE_FROM test_pch)
+
 # tolven_tests(folder links...) makes <folder>_tests from tests/<folder>/.
 function(tolven_tests folder)
     tolven_sources(sources tests/${folder})
@@ -36,7 +43,7 @@ tolven_tests(presentation presentation)
 tolven_tests(services services PkgConfig::HttpLib)
 tolven_tests(debug debugging PkgConfig::ImGui)
 tolven_tests(game wiring)
-tolven_tests(play wiring)
+tolven_tests(play bot)
 tolven_tests(main wiring)
 
 # These tests start the game itself.

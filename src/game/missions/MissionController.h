@@ -87,6 +87,8 @@ public:
     /// `objectiveIndex` is how many of the step's objectives an earlier run has done; they are completed again.
     static void StartMissionStep(int missionStepIndex, int objectiveIndex);
     static void CompleteObjective(const Objective& objective);
+    /// Those of the current step that a report could still complete.
+    static std::vector<const Objective*> OpenObjectives(eMissionType type);
     static bool IsMissionStepComplete();
     static bool IsAllMissionStepsComplete();
     /// Whether an objective to reach it is done, in this run of the app or before a resume.
@@ -173,7 +175,6 @@ private:
     static void RecordObjective(const Objective& objective);
     static void CompleteMissionStep();
     static void HandOverRewards(int xpBonus);
-    static std::vector<const Objective*> OpenObjectives(eMissionType type);
     static void TestKillObjectives(const ZombieSpawner& spawner);
     static CharacterInfo* FindSurvivor(int id);
 

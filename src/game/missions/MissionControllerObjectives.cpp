@@ -27,7 +27,6 @@ CharacterInfoPtr MakeRescuedInfo(const Survivor& survivor) {
 
 }  // namespace
 
-/// Those of the current step that a report could still complete.
 std::vector<const MissionController::Objective*> MissionController::OpenObjectives(eMissionType type) {
     std::vector<const Objective*> open;
     if (!_currentMissionStep || !_missionProgress || _missionProgress->_isPlayerDead) return open;

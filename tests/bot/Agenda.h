@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What the bot has come to do. Whatever the game puts before it comes first: the choice of a look, the tutorial, a
+/// mission that is under way.
+struct Agenda {
+    struct Outing {
+        /// Such as "MissionYard".
+        std::string scene;
+        int companions = 0;
+    };
+
+    /// In turn. One that is lost is tried again.
+    std::vector<Outing> outings;
+    bool buysUpgrades = false;
+    /// In the barracks, after the last outing.
+    bool changesLook = false;
+};
