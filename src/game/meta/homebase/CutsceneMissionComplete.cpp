@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CameraSwitch.h"
@@ -12,7 +13,6 @@
 #include "game/meta/dialogue/DialogueHandler.h"
 #include "game/meta/homebase/HomeBaseAreas.h"
 #include "game/meta/homebase/HomeBaseManager.h"
-#include "presentation/audio/SoundFacade.h"
 
 namespace {
 
@@ -80,9 +80,8 @@ void CutsceneMissionComplete::PopOutResources(const SceneObject& player) const {
     for (SceneObject* resource : _resources) {
         if (resource) PopOut(*resource, player);
     }
-    if (!SoundFacade::_pExists()) return;
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_UPGRADE);
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_UPGRADE_2);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_UPGRADE);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_UPGRADE_2);
 }
 
 /// Leaves the camera with the player, as the end of any dialogue does.

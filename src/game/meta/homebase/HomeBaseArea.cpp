@@ -2,18 +2,17 @@
 
 #include <memory>
 
-#include "app/pools/ObjectPool.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/SceneExtensions.h"
+#include "game/Effects.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/CameraSwitch.h"
 #include "game/meta/analytics/ProjectAnalyticFacade.h"
 #include "game/meta/homebase/Cutscene.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/missions/world/InteractionTrigger.h"
-#include "presentation/audio/SoundFacade.h"
 
 namespace {
 
@@ -26,15 +25,11 @@ constexpr float kLongestDelay = 0.5f;
 constexpr int kMaxLandingSounds = 5;
 
 void PlaceEffectAt(const SceneObject& piece) {
-    if (!ObjectPool::_pExists()) return;
-    ObjectPool::_pInstance()->AllocateFromPool(ObjectPool::ePoolType::UPGRADE_PFX, piece.Position());
+    Effects::TakeFromPool(ObjectPool::ePoolType::UPGRADE_PFX, piece.Position());
 }
 
 void OnSettled(const SceneObject& piece, int& soundsPlayed) {
-    if (SoundFacade::_pExists() && soundsPlayed < kMaxLandingSounds) {
-        SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_UPGRADE, piece.Position());
-        ++soundsPlayed;
-    }
+    if (soundsPlayed++ < kMaxLandingSounds) Effects::PlaySoundAt(GlobalDefines::AUDIO_GROUP_UPGRADE, piece.Position());
     PlaceEffectAt(piece);
 }
 
@@ -125,7 +120,6 @@ void HomeBaseArea::PlayUpgradeEffects() const {
         if (!visual || !visual->IsActiveSelf()) continue;
         for (SceneObject* piece : visual->Children()) Bounce(piece, soundsPlayed);
     }
-    if (!SoundFacade::_pExists()) return;
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_UPGRADE);
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::AUDIO_GROUP_UPGRADE_2);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_UPGRADE);
+    Effects::PlaySound(GlobalDefines::AUDIO_GROUP_UPGRADE_2);
 }
