@@ -215,7 +215,7 @@ TEST_F(DebugMenuTest, ARepeatedErrorRaisesOnePopupWithItsCount) {
 }
 
 TEST_F(DebugMenuTest, TheProfilerAndTheShapesShowOverTheGame) {
-    SceneObject& eye = Spawn(R"({"position": [0, 4, -8], "rotation": [24, 0, 0],
+    SceneObject& eye = Spawn(R"({"tag": "MainCamera", "position": [0, 4, -8], "rotation": [24, 0, 0],
                                  "components": {"Camera": {"_order": 99, "_clear": "SolidColor", "_background": "#445566"}}})");
     MainProfiler& profiler = *MainProfiler::_pInstance();
     profiler.BeginSection("Unseen");
