@@ -262,6 +262,18 @@ TEST_F(Missions, AnUnusableRecordIsDroppedWithItsTeam) {
     }
 }
 
+TEST_F(Missions, WithoutAPoolTheJobFinishesAndLeavesTheRecordAlone) {
+    Play([&] { Begin("haul"); });
+    const auto startWithoutPool = [&] {
+        Controller& controller = Make<Controller>();
+        controller.OnStartInitialising();
+        EXPECT_EQ(controller.OnUpdateInitialising(), InitialisationState::FINISHED);
+        EXPECT_FALSE(Controller::_pIsMissionActive());
+    };
+    Launch(startWithoutPool);
+    Play([&] { EXPECT_TRUE(Controller::_pIsMissionActive()); });
+}
+
 TEST_F(Missions, ASceneWithoutAPlayerFinishesItsJobAndQuits) {
     WriteContent("data/test/Game.json", R"({"type": "GameData"})");
     WriteContent("scenes/HomeBase.json", R"({"objects": []})");
