@@ -44,7 +44,7 @@ void NavMeshSurface::OnDestroy() { Engine::Get<NavigationWorld>().Close(*this); 
 BakeInput NavMeshSurface::CollectInput() const {
     CheckArea(_area, *this);
     BakeInput input{_agentRadius, _agentHeight, _stepHeight, _slopeLimit, _area};
-    Collect(Object().OwningScene().Holder(), input);
+    for (const SceneObject* root : Object().OwningScene().Roots()) Collect(*root, input);
     input.bounds = BakeBounds(input);
     return input;
 }

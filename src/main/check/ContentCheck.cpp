@@ -1,23 +1,24 @@
 #include "main/check/ContentCheck.h"
 
-#include "engine/content/Content.h"
 #include "engine/core/Errors.h"
-#include "engine/scene/Scenes.h"
 #include "main/Boot.h"
+#include "main/check/Inspection.h"
+#include "main/check/Rules.h"
 
 std::vector<std::string> CheckContent() {
     RegisterAllTypes();
-    std::vector<std::string> mistakes;
-    const auto attempt = [&](const auto& load) {
+    Inspection inspection;
+    // A file that failed leaves half-read assets behind, which would break rules that its author has kept.
+    if (!inspection.Mistakes().empty()) return inspection.Mistakes();
+
+    using namespace Rules;
+    for (const auto check : {CheckIds, CheckMissions, CheckRoutes, CheckWorld, CheckCharacters, CheckData, CheckEconomy,
+                             CheckHomeBase, CheckDialogue, CheckScreens, CheckSound}) {
         try {
-            load();
+            check(inspection);
         } catch (const ContentError& error) {
-            mistakes.emplace_back(error.what());
+            inspection.Note(error.what());
         }
-    };
-    for (const char* folder : {"data", "resources", "templates"}) {
-        for (const std::string& path : Content::List(folder)) attempt([&] { Content::TryLoad<EngineObject>(path); });
     }
-    for (const std::string& name : Scenes::BuildList()) attempt([&] { Scenes::Build(name); });
-    return mistakes;
+    return inspection.Mistakes();
 }

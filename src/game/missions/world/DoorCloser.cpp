@@ -1,12 +1,16 @@
 #include "game/missions/world/DoorCloser.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/characters/player/Player.h"
 #include "game/meta/session/PlayerSession.h"
-#include "game/missions/MissionSceneManager.h"
 #include "game/missions/world/Door.h"
 #include "game/missions/world/InteractionTrigger.h"
+
+namespace {
+constexpr float kDoorClearance = 0.6f;
+}
 
 void DoorCloser::Describe(TypeBuilder<DoorCloser>& type) {
     type.Field("_door", &DoorCloser::_door).State("_isComplete", &DoorCloser::_isComplete);
@@ -23,11 +27,10 @@ void DoorCloser::OnCharacterEnter(CharacterBase* character) {
     if (std::ranges::count(_interactedCharacters, character, &Ref<CharacterBase>::Get) == 0) {
         _interactedCharacters.emplace_back(character);
     }
-    if (!HasEveryonePassed()) return;
-    // The last sample may be from before the door, where a resume would leave the player shut out.
-    if (const Player* player = MissionSceneManager::CurrentPlayer()) {
-        MissionController::SetPlayerMissionProgressPosition(player->_pPosition());
-    }
+    const Player* player = PlayerBeyondDoor();
+    if (!player || !HasTeamPassed()) return;
+    // The last sample may be from before the door, where a resumed mission would leave the player shut out.
+    MissionController::SetPlayerMissionProgressPosition(player->_pPosition());
     if (_door) _door->Close();
     _isComplete = true;
 }
@@ -37,9 +40,21 @@ void DoorCloser::OnDoorOpen() {
     _isComplete = false;
 }
 
-bool DoorCloser::HasEveryonePassed() const {
-    const auto isPlayer = [](const Ref<CharacterBase>& character) { return character.As<Player>() != nullptr; };
+/// Null until the player has come through, and again once they have turned back.
+const Player* DoorCloser::PlayerBeyondDoor() const {
+    for (const Ref<CharacterBase>& character : _interactedCharacters) {
+        const Player* player = character.As<Player>();
+        if (!player) continue;
+        if (!_door) return player;
+        const SceneObject& door = _door->Object();
+        const float beyond = std::copysign(1.f, door.InverseTransformPoint(Object().Position()).z);
+        return door.InverseTransformPoint(player->_pPosition()).z * beyond > kDoorClearance ? player : nullptr;
+    }
+    return nullptr;
+}
+
+bool DoorCloser::HasTeamPassed() const {
     const auto isAlive = [](const CharacterInfoPtr& survivor) { return !survivor->IsDead(); };
     const auto livingTeam = std::ranges::count_if(PlayerSession::GetCharacterInfosForMission(), isAlive);
-    return std::ranges::any_of(_interactedCharacters, isPlayer) && std::ssize(_interactedCharacters) > livingTeam;
+    return std::ssize(_interactedCharacters) > livingTeam;
 }

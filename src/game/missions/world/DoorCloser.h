@@ -7,6 +7,7 @@
 class CharacterBase;
 class Door;
 class InteractionTrigger;
+class Player;
 
 /// Lies beyond a door, and shuts it once the player and the living team have come through.
 class DoorCloser : public Component {
@@ -18,7 +19,8 @@ private:
 
     void OnCharacterEnter(CharacterBase* character);
     void OnDoorOpen();
-    bool HasEveryonePassed() const;
+    const Player* PlayerBeyondDoor() const;
+    bool HasTeamPassed() const;
 
     Ref<Door> _door;
 

@@ -16,6 +16,8 @@ std::string Coordinates(Vector3 position, std::string_view separator) {
 
 std::string PlaceIds::InteractableId(Vector3 position) { return Coordinates(position, ""); }
 
+std::string PlaceIds::Cell(Vector3 position) { return Coordinates(position, "_"); }
+
 std::string PlaceIds::SaveKey(std::string_view prefix, Vector3 position) {
-    return fmt::format("{}{}_{}", prefix, Scenes::Active().Name(), Coordinates(position, "_"));
+    return fmt::format("{}{}_{}", prefix, Scenes::Active().Name(), Cell(position));
 }

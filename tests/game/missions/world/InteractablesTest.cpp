@@ -119,6 +119,19 @@ TEST_F(DoorTest, TheCloserWaitsForTheLivingTeamAndThePlayer) {
     });
 }
 
+TEST_F(DoorTest, APlayerWhoTurnsBackIsNotShutOut) {
+    _teamSize = 1;
+    Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
+    Play([&] {
+        for (const float z : {5.f, 12.f, 3.f}) JumpTo(0, z);
+        Put(Companion(0), {-2, 0, 12});
+        EXPECT_FALSE(The<Door>()._pHasBeenClosed());
+        JumpTo(0, 12);
+        EXPECT_TRUE(The<Door>()._pHasBeenClosed());
+    });
+    Play([&] { EXPECT_GT(ThePlayer()._pPosition().z, 6); });
+}
+
 TEST_F(DoorTest, ATeamThatFollowsThePlayerIsNotShutOut) {
     _teamSize = 2;
     Place(
