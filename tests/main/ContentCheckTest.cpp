@@ -60,7 +60,8 @@ protected:
         std::string scene = kField;
         WriteContent("scenes/" + name + ".json", scene.replace(scene.find("OBJECTS"), 7, objects));
         Patch("data/missions/" + name,
-              fmt::format(R"({{"type": "Mission", "_id": "{0}", "_scene": "{0}", "_missionSteps": [{1}]}})", name, steps));
+              fmt::format(R"({{"type": "Mission", "_id": "{0}", "_scene": "{0}", "_missionSteps": [{1}]}})", name,
+                          steps));
     }
 
     /// One check finds them all, as loading the content is what takes the time.
@@ -99,15 +100,18 @@ TEST_F(ContentCheckTest, ContentThatLoadsButBreaksARuleIsRejected) {
         {"resources/TimeOfDay/Day", R"({"_changeLighting": false})", "must carry lighting"},
         {"resources/TimeOfDay/Dusk", R"({"_activateOnPhase": null})", "_activateOnPhase of NOT_SET"},
         {"templates/A", variant("world/Door", R"("overrides": {"Area": )" + survivorsToo + "}"), "the player only"},
-        {"templates/B", variant("world/Door", R"("overrides": {"Closer": {"position": [0, 0, 2]}})"), "beyond its door"},
+        {"templates/B", variant("world/Door", R"("overrides": {"Closer": {"position": [0, 0, 2]}})"),
+         "beyond its door"},
         {"templates/C",
-         variant("world/Door", R"("components": {"Door": {"_interactiveOnPhase": "TWO", "_interactAreaPfx": "./Lock"}})"),
+         variant("world/Door",
+                 R"("components": {"Door": {"_interactiveOnPhase": "TWO", "_interactAreaPfx": "./Lock"}})"),
          "trigger under _interactAreaPfx"},
         {"templates/D", variant("world/Barrel", R"("layer": "Default")"), "in the layer Barrel"},
         {"templates/E", variant("zombies/Basic", R"("tag": "Prop")"), "needs the tag Zombie"},
         {"templates/F", variant("zombies/Basic", R"("layer": "UI")"), "not in the _hitMask"},
         {"templates/G", variant("characters/Player", R"("layer": "Default")"), "stops bullets"},
-        {"templates/H", R"({"components": {"PrefabPool": {"_prefabs": [["templates/zombies/Tank", 1]]}}})", "must grow"},
+        {"templates/H", R"({"components": {"PrefabPool": {"_prefabs": [["templates/zombies/Tank", 1]]}}})",
+         "must grow"},
         {"data/characters/ZombieFast", R"({"_attackRange": 5})", "_attackRange of at most 4.25"},
         {"clips/zombie/Smash", R"({"events": null})", "ZombieTank.json: no clip raises OnZombieAttack"},
         {"data/GameData", R"({"_zombieBonus": [["BASIC", 5, 2]]})", "no row for TANK"},
@@ -159,7 +163,8 @@ TEST_F(ContentCheckTest, AMissionThatMayNotBeFinishableIsRejected) {
         {Put("world/Metal", 2, 2, R"("active": false)"), StepOf(goHome), "must be active at the start"},
     };
     const auto nameOf = [](size_t index) { return fmt::format("Faulty{}.json", index); };
-    for (size_t i = 0; i < faults.size(); ++i) AddMission(fmt::format("Faulty{}", i), faults[i].objects, faults[i].steps);
+    for (size_t i = 0; i < faults.size(); ++i)
+        AddMission(fmt::format("Faulty{}", i), faults[i].objects, faults[i].steps);
     AddMission("Sound1", phaseGate, woodThenHome);
     AddMission("Sound2", Put("world/GateKeycard", 0, 6) + Put("world/Keycard", 3, 2), StepOf(goHome));
 

@@ -51,7 +51,8 @@ bool Raises(const AnimatorController& controller, std::string_view event) {
     for (const AnimatorLayer& layer : controller.Layers()) {
         for (const AnimatorState& state : layer.states) {
             for (const AnimatorMotion& motion : state.blend) {
-                if (motion.clip && std::ranges::count(motion.clip->Events(), event, &AnimationEvent::method)) return true;
+                if (motion.clip && std::ranges::count(motion.clip->Events(), event, &AnimationEvent::method))
+                    return true;
             }
         }
     }

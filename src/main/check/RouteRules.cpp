@@ -54,7 +54,8 @@ private:
         const std::vector targets = Targets::Of(objective, _scene);
         const auto isLeft = [&](const Component* target) { return !_walk.CouldUse(*target); };
         _inspection.Expect(targets.empty() || std::ranges::any_of(targets, isLeft), _mission,
-                           "\"{}\" can be done before its step: gate it by a phase or a door", objective._objectiveText);
+                           "\"{}\" can be done before its step: gate it by a phase or a door",
+                           objective._objectiveText);
     }
 
     void CheckWithinReach(const Objective& objective) {

@@ -46,7 +46,8 @@ void CheckNamesInContent(Inspection& inspection, const SoundFacade& sound) {
     for (const auto& owner : inspection.Components<InteractableBase>()) {
         CheckNamed(inspection, sound, *owner, "_audioGroupComplete");
     }
-    for (const auto& button : inspection.Components<ProjectButton>()) CheckNamed(inspection, sound, *button, "_audioGroup");
+    for (const auto& button : inspection.Components<ProjectButton>())
+        CheckNamed(inspection, sound, *button, "_audioGroup");
     for (const WeaponData* weapon : inspection.Assets<WeaponData>()) {
         CheckNamed(inspection, sound, *weapon, "_fireSfx");
         CheckNamed(inspection, sound, *weapon, "_reloadSfx");
