@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr float kRadius = 0.4f;
+constexpr float kBoneMass = 3;
 constexpr int kWarmUpFrames = 600;
 
 struct Bone {
@@ -35,9 +36,12 @@ constexpr Bone kSkeleton[] = {{-1, {0, 0.95f, 0}},    {0, {0, 1.3f, 0}},       {
 
 enum Group { kScenery = 1, kWalker = 2, kBone = 4 };
 
+/// With the joints, the solver settings and the rest thresholds of the engine's own world.
 class BareBullet {
 public:
     BareBullet() {
+        _world.setGravity({0, -14, 0});
+        _world.getSolverInfo().m_numIterations = 12;
         _world.setForceUpdateAllAabbs(false);
         for (const Collider* collider : Scenes::FindComponents<Collider>()) {
             if (collider->IsTrigger() || !collider->Object().IsStatic()) continue;
@@ -57,12 +61,16 @@ public:
     std::vector<btRigidBody*> AddRagdoll() {
         std::vector<btRigidBody*> bones;
         for (const Bone& bone : kSkeleton) {
-            bones.push_back(&Add(_bone, 5, At(bone.centre), kBone, kScenery));
-            bones.back()->setDamping(0.05f, 0.85f);
+            bones.push_back(&Add(_bone, kBoneMass, At(bone.centre), kBone, kScenery));
+            bones.back()->setSleepingThresholds(0.3f, 1);
             if (bone.parent < 0) continue;
             const Vector3 half = (bone.centre - kSkeleton[bone.parent].centre) / 2;
             auto& joint = _joints.emplace_back(*bones[bone.parent], *bones.back(), At(half), At(-half));
-            joint.setLimit(SIMD_PI / 4, SIMD_PI / 4, SIMD_PI / 6);
+            for (const int turningAxis : {3, 4, 5}) {
+                joint.setLimit(turningAxis, -SIMD_PI / 5, SIMD_PI / 5);
+                joint.enableMotor(turningAxis, true);
+                joint.setMaxMotorForce(turningAxis, 0.25f * kBoneMass);
+            }
             _world.addConstraint(&joint, true);
         }
         return bones;
@@ -93,7 +101,7 @@ private:
     btCapsuleShape _bone{0.12f, 0.15f};
     std::deque<btBoxShape> _boxes;
     std::deque<btRigidBody> _bodies;
-    std::deque<btConeTwistConstraint> _joints;
+    std::deque<btGeneric6DofSpring2Constraint> _joints;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;

@@ -14,6 +14,18 @@ namespace {
 /// An object that is scaled to nothing must still have a shape.
 constexpr float kMinHalfSize = 0.001f;
 
+/// Without a solver for the depth, shapes whose cores overlap give no result.
+btPointCollector ClosestPoints(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                               const btTransform& poseB, btConvexPenetrationDepthSolver* depth) {
+    btVoronoiSimplexSolver simplex;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = poseA;
+    input.m_transformB = poseB;
+    btPointCollector closest;
+    btGjkPairDetector(&a, &b, &simplex, depth).getClosestPoints(input, closest, nullptr);
+    return closest;
+}
+
 }  // namespace
 
 bool BulletShape::Resize(const ConvexShape& shape) {
@@ -36,13 +48,13 @@ float BulletShape::SmallestHalfSize() const { return std::min({_halfSize.x, _hal
 
 BulletShape::Gap BulletShape::GapTo(const btTransform& pose, const BulletShape& other,
                                     const btTransform& otherPose) const {
-    btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = pose;
-    input.m_transformB = otherPose;
-    btPointCollector closest;
-    btGjkPairDetector(&Get(), &other.Get(), &simplex, &depth).getClosestPoints(input, closest, nullptr);
+    const btPointCollector closest = ClosestPoints(Get(), pose, other.Get(), otherPose, &depth);
     if (!closest.m_hasResult) return {};
     return {closest.m_distance, FromBullet(closest.m_pointInWorld), FromBullet(closest.m_normalOnBInWorld)};
+}
+
+bool BulletShape::Overlaps(const btTransform& pose, const BulletShape& other, const btTransform& otherPose) const {
+    const btPointCollector closest = ClosestPoints(Get(), pose, other.Get(), otherPose, nullptr);
+    return !closest.m_hasResult || closest.m_distance <= 0;
 }

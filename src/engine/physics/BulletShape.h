@@ -31,6 +31,8 @@ public:
     float SmallestHalfSize() const;
 
     Gap GapTo(const btTransform& pose, const BulletShape& other, const btTransform& otherPose) const;
+    /// Much cheaper than `GapTo`, for it does not ask how deep.
+    bool Overlaps(const btTransform& pose, const BulletShape& other, const btTransform& otherPose) const;
 
 private:
     std::variant<btSphereShape, btBoxShape, btCapsuleShape> _shape{std::in_place_type<btSphereShape>, 0.f};

@@ -108,7 +108,7 @@ std::optional<float> ColliderProxy::FirstTouch(const ColliderProxy& other) const
     for (int i = 0; i <= strides; ++i) {
         const float share = strides == 0 ? 1 : static_cast<float>(i) / strides;
         pose.setOrigin(getWorldTransform().getOrigin() - travel * (1 - share));
-        if (_shape.GapTo(pose, other._shape, other.getWorldTransform()).distance <= 0) return share;
+        if (_shape.Overlaps(pose, other._shape, other.getWorldTransform())) return share;
     }
     return std::nullopt;
 }
