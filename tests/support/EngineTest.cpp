@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -118,7 +119,8 @@ void EngineTest::Launch(const std::function<void()>& body, Ending ending, uint64
     int status = 0;
     waitpid(child, &status, 0);
     ++_launches;
-    EXPECT_EQ(status, 0) << "Launch " << _launches << " failed.";
+    const bool wasKilled = ending == Ending::Killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(status == 0 || wasKilled) << "Launch " << _launches << " failed with status " << status << '.';
 }
 
 void EngineTest::Step(int frames) {

@@ -1,6 +1,5 @@
 #include "engine/platform/KeyValueStore.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -24,21 +24,6 @@ std::string ReadFile(const fs::path& file) {
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return bytes.str();
 }
-
-/// While it lives, no file can be written past its first byte.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit full{1, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
-
-private:
-    rlimit _limit{};
-};
 
 class KeyValueStoreTest : public testing::Test {
 protected:
