@@ -41,7 +41,9 @@ private:
         const int roll = _random.Range(0, 100);
         if (roll < 6) return touches.Back();
         if (roll < 8) return GoAwayAndReturn();
-        if (roll < 10) return std::apply(Display::SetSize, kScreenSizes[_random.Range(0, static_cast<int>(std::size(kScreenSizes)))]);
+        if (roll < 10)
+            return std::apply(Display::SetSize,
+                              kScreenSizes[_random.Range(0, static_cast<int>(std::size(kScreenSizes)))]);
         if (touches.IsDown(finger)) return roll < 40 ? touches.MoveTo(AnyPoint(), finger) : touches.Up(finger);
         touches.Down(roll < 55 ? AnyPoint() : AnyButton(), finger);
         if (roll % 2 == 0 && touches.IsDown(finger)) touches.Up(finger);
@@ -56,7 +58,9 @@ private:
 
     Vector2 AnyButton() {
         const auto buttons = Scenes::FindComponents<Button>();
-        return buttons.empty() ? AnyPoint() : Touches::CentreOf(buttons[_random.Range(0, static_cast<int>(buttons.size()))]->Object());
+        return buttons.empty()
+                   ? AnyPoint()
+                   : Touches::CentreOf(buttons[_random.Range(0, static_cast<int>(buttons.size()))]->Object());
     }
 };
 
@@ -67,10 +71,11 @@ TEST_P(FumblingSoak, BreaksNothingAndLeavesAWayOn) {
     while (Time::UnscaledNow() < minutes * 60) {
         FumbleFor(_random.Range(1.f, 20.f));
         if (_random.Value() < 0.5f) {
-ASSERT_TRUE(FindsAWayOn());
-}
+            ASSERT_TRUE(FindsAWayOn());
+        }
         PlayFor(_random.Range(0.f, 15.f));
-        ASSERT_THAT(_log.Errors(), testing::IsEmpty()) << "At " << Time::UnscaledNow() << " s in " << Scenes::Active().Name();
+        ASSERT_THAT(_log.Errors(), testing::IsEmpty())
+            << "At " << Time::UnscaledNow() << " s in " << Scenes::Active().Name();
     }
 }
 

@@ -91,7 +91,8 @@ private:
         const Ledger now = Ledger::OfRunningGame();
         const bool isUpgrade = now.upgrades > _legacy.seen.upgrades;
         _legacy.seen = Ledger::Most(_legacy.seen, now);
-        if (isUpgrade || PlayerSession::TryGetPlayerHealth() <= 0) _legacy.promised = Ledger::Least(_legacy.promised, now);
+        if (isUpgrade || PlayerSession::TryGetPlayerHealth() <= 0)
+            _legacy.promised = Ledger::Least(_legacy.promised, now);
         if (isUpgrade) OnSuccess(isSuccessFatal);
     }
 

@@ -25,7 +25,8 @@ int XpEarned(const GameData& data) {
 int UpgradesBought() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> found;
-        for (const HomeBaseAreaData* area : Content::LoadAll<HomeBaseAreaData>("data/areas")) found.push_back(area->_pId());
+        for (const HomeBaseAreaData* area : Content::LoadAll<HomeBaseAreaData>("data/areas"))
+            found.push_back(area->_pId());
         return found;
     }();
     int upgrades = 0;

@@ -19,7 +19,7 @@ struct Spoiler {
     Json number, text;
 };
 
-const Spoiler kSpoilers[] = {{"wrong types", "x", 7}, {"huge", 2147483647, nullptr},  {"vast", 1e30, nullptr},
+const Spoiler kSpoilers[] = {{"wrong types", "x", 7},   {"huge", 2147483647, nullptr}, {"vast", 1e30, nullptr},
                              {"negative", -7, nullptr}, {"out of range", 99, nullptr}, {"unknown ids", nullptr, "?"}};
 
 Json Spoilt(const Json& value, const Spoiler& spoiler) {
@@ -33,7 +33,8 @@ Records SpoiltForms(const StoreValue& record, bool isFieldByField) {
     if (std::holds_alternative<float>(record)) return {{"a text", "x"}, {"vast", 1e30f}, {"no number", NAN}};
     if (!text) return {{"a text", "x"}, {"huge", 2147483647}, {"negative", -7}};
 
-    Records forms{{"a number", 7}, {"cut short", text->substr(0, text->size() / 2)}, {"deep", std::string(100000, '[')}};
+    Records forms{
+        {"a number", 7}, {"cut short", text->substr(0, text->size() / 2)}, {"deep", std::string(100000, '[')}};
     const Json json = Json::parse(*text, nullptr, false);
     if (!json.is_structured()) return forms;
     const Json fields = json.flatten();
@@ -64,7 +65,8 @@ protected:
                 EXPECT_TRUE(Play(Agenda()));
             }
             if (GetParam() == Moment::AtHome) return;
-            EXPECT_TRUE(Play({.outings = {{"MissionYard", 1}}}, [] { return MissionController::GetNumSurvivorsRescued() > 0; }));
+            EXPECT_TRUE(Play({.outings = {{"MissionYard", 1}}},
+                             [] { return MissionController::GetNumSurvivorsRescued() > 0; }));
         });
         Records records;
         StoreFile(SaveFile(), StoreFile::Access::ReadWrite).ReadAll([&](std::string key, StoreValue value) {
