@@ -1,5 +1,7 @@
 #include "game/characters/survivors/Survivor.h"
 
+#include <fmt/format.h>
+
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/FightArena.h"
@@ -70,7 +72,7 @@ TEST_F(SurvivorTest, ShootsReloadsAndRunsDry) {
 }
 
 TEST_F(SurvivorTest, FetchesAmmunitionUnlessThePlayerNeedsItMore) {
-    Begin(std::string(kWaiting) + R"({"template": "templates/world/Ammo", "position": [6.5, 0, 5]},)");
+    Begin(fmt::format(R"({}{{"template": "templates/world/Ammo", "position": [6.5, 0, 5]}},)", kWaiting));
     PlayerSession::RemovePlayerAmmoClip();
     ThePlayer().SetAmmo(0);
     Rescue();

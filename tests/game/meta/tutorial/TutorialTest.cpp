@@ -105,7 +105,7 @@ TEST_F(TutorialTest, AnUnreadableRecordStartsAfreshAndSkipAllEndsTheRunningModul
         FtueController::CancelActiveModule();
         FtueController::ForceStartModule(REACH_HOME_BASE);
 
-        FtueController::CreateDebugPage().buttons.at(0).onPress();
+        FtueController::CompleteAll();  // what the "Ftue" page's "Skip All" runs
         EXPECT_EQ(Record(), R"({"_completedModules":[3,0,1,2,4]})");
         StepSeconds(1);
         EXPECT_FALSE(FtueController::_pIsFtueActive());

@@ -1,5 +1,7 @@
 #include "game/meta/ui/ScreenFixture.h"
 
+#include <fmt/format.h>
+
 #include "app/startup/Facades.h"
 #include "engine/content/Content.h"
 #include "engine/core/Errors.h"
@@ -47,7 +49,7 @@ constexpr char kArena[] = R"(
 
 constexpr char kStand[] = R"({"name": "Manager", "components": {"CharacterSelectManager": {}}})";
 
-std::string SceneWith(const char* objects) { return std::string(R"({"objects": [)") + kStage + objects + "]}"; }
+std::string SceneWith(const char* objects) { return fmt::format(R"({{"objects": [{}{}]}})", kStage, objects); }
 
 }  // namespace
 
