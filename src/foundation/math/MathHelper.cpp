@@ -58,7 +58,7 @@ float Wrap(float val, float closedMin, float openMax) {
 }
 
 int Wrap(int val, int closedMin, int openMax) {
-    if (openMax <= closedMin) throw ArgumentError("Cannot wrap into an empty range");
+    if (openMax == closedMin) throw ArgumentError("Cannot wrap into an empty range");
     const int64_t remainder = (int64_t{val} - closedMin) % (int64_t{openMax} - closedMin);
     return static_cast<int>(remainder + (remainder < 0 ? openMax : closedMin));
 }

@@ -20,6 +20,7 @@ inline bool ApproxEquals(Vector3 a, Vector3 b, float tolerance) { return Vector3
 
 /// A value a hair below `closedMin` rounds to `openMax` itself.
 float Wrap(float val, float closedMin, float openMax);
+/// An empty range raises; a reversed one gives what the float form gives.
 int Wrap(int val, int closedMin, int openMax);
 inline float Wrap01(float val) { return Wrap(val, 0.f, 1.f); }
 /// Into [-180, 180) degrees.

@@ -34,6 +34,7 @@ TEST(MathHelper, WrapsWithoutOverflow) {
     EXPECT_EQ(Wrap(-1, 0, 3), 2);
     EXPECT_EQ(Wrap(7, 2, 5), 4);
     EXPECT_EQ(Wrap(INT_MAX, INT_MIN, INT_MAX), INT_MIN);
+    EXPECT_EQ(Wrap(1, 3, 0), -2);
     EXPECT_THROW(Wrap(1, 3, 3), ArgumentError);
 }
 
