@@ -158,6 +158,21 @@ TEST_F(SaveDataFacadeTest, ADeletedGroupStaysUsableForThoseWhoHoldIt) {
     EXPECT_EQ(Facade::CreateSaveDataGroup("G")->GetInt("key"), 2);
 }
 
+TEST_F(SaveDataFacadeTest, AGroupFoundAgainIsMadeOnceAndTakesItsDataToNewParameters) {
+    MemoryBackend memory;
+    int creations = 0;
+    const Facade::DOnCreateGroup onCreate = [&](SaveDataGroup*) { ++creations; };
+    SaveDataGroup* group = Facade::FindOrCreateSaveDataGroup("G", onCreate);
+    group->SetInt("key", 1);
+    EXPECT_EQ(Facade::FindOrCreateSaveDataGroup("G", onCreate), group);
+    EXPECT_EQ(Facade::FindOrCreateSaveDataGroup("G", BackendParams::NonDefaultBackend(&memory, true), {}, onCreate),
+              group);
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(group->_pBackend(), &memory);
+    EXPECT_EQ(memory.GetInt("G_key", 0), 1);
+    EXPECT_FALSE(Store().HasKey("G_key"));
+}
+
 TEST_F(SaveDataFacadeTest, APreferenceValueReadsOnceAndWritesOnlyChanges) {
     PlayerPrefsValue<float> value{"key", PlayerPrefsUtils::GetFloat, PlayerPrefsUtils::SetFloat, [] { return 5.0f; }};
     value._pValue(value._pValue());

@@ -157,6 +157,27 @@ TEST_F(PrefabPoolTest, AGrowthThatFailsHalfwayKeepsWhatItMade) {
     EXPECT_EQ(pool._pPoolSize(), 6);
 }
 
+TEST_F(PrefabPoolTest, WithoutTheDefaultStateSettingOnlyTheEventsShowAndHideInstances) {
+    auto& pool = Make<PrefabPool>("Pool");
+    pool._prefabs = {{&Content::Load<SceneObject>("templates/A"), 2}};
+    pool._isEnableDefaultInstanceStateSetting = false;
+    pool._isTrackUsage = true;
+    Trace events;
+    pool._OnSetInstanceStateAllocated.Subscribe([&](SceneObject*) { events.push_back("lent"); });
+    pool._OnSetInstanceStateFree.Subscribe([&](SceneObject*) { events.push_back("free"); });
+    pool.Initialize();
+
+    SceneObject* instance = pool.AllocateFromPool();
+    EXPECT_FALSE(instance->IsActiveSelf());
+    instance->SetLocalPosition({1, 2, 3});
+    pool.ReturnToPool(instance);
+    EXPECT_EQ(instance->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(events, (Trace{"free", "free", "lent", "free"}));
+
+    pool.ReportUsage();
+    EXPECT_TRUE(_log.Take(LogKind::Info, "[PrefabPool:Pool] - Has NOT Used Some Allocations: 1"));
+}
+
 TEST_F(PrefabPoolTest, InstancesMadeAheadInATemplateComeWithItsCopies) {
     WriteContent("templates/Pool.json",
                  R"({"components": {"PrefabPool": {"_initType": "AWAKE", "_isCreateOffline": true,

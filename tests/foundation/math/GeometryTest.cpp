@@ -102,6 +102,7 @@ TEST_F(GeometryTest, APlaneKeepsItsPoints) {
     EXPECT_NEAR(moved.SignedDistance(object.TransformPoint({7, -2, 1})), 0, 1e-4);
     EXPECT_NEAR(InverseTransformPlane(&object, moved).distance, 2, 1e-4);
     EXPECT_EQ(TransformPlane(nullptr, plane), plane);
+    EXPECT_EQ(TransformPlane(&Spawn("{}"), plane), plane);
 }
 
 TEST_F(GeometryTest, ACameraBlendsAndLooksAtTheGround) {
