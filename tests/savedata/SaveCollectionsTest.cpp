@@ -39,9 +39,10 @@ TEST_F(SaveCollectionsTest, ABufferReadsBackWhatItWrote) {
     EXPECT_EQ(copy.GetString("none", "default"), "default");
     EXPECT_EQ(copy.GetLong("coins", 1), 1);
 
-    bool hasSaved = true;
+    bool hasSaved = true, hasLoaded = true;
     copy.Save([&](bool success) { hasSaved = success; });
-    EXPECT_FALSE(hasSaved);
+    copy.Load([&](bool success) { hasLoaded = success; });
+    EXPECT_FALSE(hasSaved || hasLoaded);
 }
 
 TEST_F(SaveCollectionsTest, ABufferSkipsBadPairsAndKeepsItsContentUnderABadHeader) {
