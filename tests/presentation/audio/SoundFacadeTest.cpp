@@ -1,5 +1,6 @@
 #include "presentation/audio/SoundFacade.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -12,7 +13,10 @@
 #include "engine/platform/KeyValueStore.h"
 #include "presentation/audio/AudioListenerPriority.h"
 #include "presentation/audio/SoundTypes.h"
+#include "presentation/ui/ControlTypes.h"
+#include "presentation/ui/ProjectButton.h"
 #include "support/LoopbackTest.h"
+#include "support/Touches.h"
 
 namespace {
 
@@ -41,6 +45,7 @@ class SoundFacadeTest : public LoopbackTest {
 protected:
     void Boot() override {
         RegisterSoundTypes();
+        RegisterControlTypes();
         WriteTone("sounds/Calm", kCalmHertz);
         WriteTone("resources/Tense", kTenseHertz);
         WriteTone("sounds/Gui", kGuiHertz);
@@ -343,6 +348,38 @@ TEST_F(SoundFacadeTest, EveryGroupOfTheGameIsHeardAndObeysTheMasterVolume) {
         sound.PlayMusic(id);
         expectHeard(id);
     }
+}
+
+TEST_F(SoundFacadeTest, AButtonSoundsAtTheTouchAndHoldsEveryButtonUntilItsPunchIsOver) {
+    SoundFacade& sound = StartFacade();
+    Time::SetScale(0);
+    SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}, "EventSystem": {}}, "children": [
+        {"name": "Ok", "components": {"RectTransform": {"size": [200, 100], "position": [-200, 0]},
+                                      "ProjectButton": {"_audioGroup": "GUI"}}},
+        {"name": "Back", "components": {"RectTransform": {"size": [200, 100], "position": [200, 0]},
+                                        "ProjectButton": {"_audioGroup": "GAME"}}}]})");
+    ProjectButton& ok = *canvas.FindChild("Ok")->GetComponent<ProjectButton>();
+    ProjectButton& back = *canvas.FindChild("Back")->GetComponent<ProjectButton>();
+    std::string clicks;
+    ok._OnPressed.Subscribe([&] { clicks += "ok "; });
+    back._OnPressed.Subscribe([&] { clicks += "back "; });
+    const auto sounding = [&](std::string_view clip) { return sound.GetPlayingAudioSourceByClipName(clip) != nullptr; };
+
+    Touches touches;
+    touches.Tap(ok);
+    EXPECT_TRUE(sounding("Gui"));
+    touches.Tap(back);
+    EXPECT_FALSE(sounding("Game")) << "a touch during another button's punch is dropped, sound and all";
+    EXPECT_EQ(clicks, "");
+    StepSeconds(0.25f);
+    EXPECT_EQ(clicks, "ok ");
+
+    touches.Tap(ok);
+    ok.Object().SetActive(false);
+    touches.Tap(back);
+    EXPECT_TRUE(sounding("Game")) << "hiding a punching button frees the others at once";
+    StepSeconds(0.25f);
+    EXPECT_THAT(clicks, testing::EndsWith("back "));
 }
 
 class SoundLevelsTest : public SoundFacadeTest {

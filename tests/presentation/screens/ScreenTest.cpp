@@ -85,27 +85,30 @@ protected:
 TEST_F(ScreenTest, ButtonsLeadThroughScreensAndOverlaysWhileTheGameIsPaused) {
     Touches touches;
     ScreenBase *a = Add("A"), *b = Add("B"), *popup = Add("P", R"("_screenDepth": 5)");
+    ScreenBase* bar = Add("L", R"("_isLayer": true, "_screenDepth": 1)");
+    b->AddLayer(bar);
     Facade().ShowScreen("A");
     EXPECT_EQ(Settled(), "A");
     ButtonOf(a)._OnClick.Listeners().Subscribe([&] { a->Navigate(b); });
     touches.Tap(ButtonOf(a));
     EXPECT_FALSE(a->_pIsTweening()) << "The click arrives after the punch.";
-    EXPECT_EQ(Settled(), "B");
+    EXPECT_EQ(Settled(), "BL");
+    EXPECT_FALSE(Touches::CanTap(ButtonOf(b).Object())) << "The layer lies above its screen.";
 
     int ends = 0;
-    ButtonOf(b)._OnPressed.Subscribe([&] { b->ShowPopupOverlay(popup, nullptr, [&] { ++ends; }); });
-    touches.Tap(ButtonOf(b));
-    touches.Tap(ButtonOf(b));
-    EXPECT_EQ(Settled(), "BP");
+    ButtonOf(bar)._OnPressed.Subscribe([&] { bar->ShowPopupOverlay(popup, nullptr, [&] { ++ends; }); });
+    touches.Tap(ButtonOf(bar));
+    touches.Tap(ButtonOf(bar));
+    EXPECT_EQ(Settled(), "BPL");
     EXPECT_EQ(Facade()._pCurrentLocation(), "B.P");
-    EXPECT_FALSE(Touches::CanTap(ButtonOf(b).Object()));
+    EXPECT_FALSE(Touches::CanTap(ButtonOf(bar).Object()));
 
     BackButtonHandler::BlockBackButton(true, this);
     touches.Back();
-    EXPECT_EQ(Settled(), "BP");
+    EXPECT_EQ(Settled(), "BPL");
     BackButtonHandler::BlockBackButton(false, this);
     touches.Back();
-    EXPECT_EQ(Settled(), "B");
+    EXPECT_EQ(Settled(), "BL");
     EXPECT_EQ(ends, 1);
 
     Facade().ShowPreviousScreen();
