@@ -236,6 +236,37 @@ TEST_F(ScreenTest, ACompletionMayStartTheNextChangeWithinTheSameCall) {
     EXPECT_EQ(calls, "pab");
 }
 
+TEST_F(ScreenTest, TheFirstScreenOfAClassStaysInTheMapAndABatchSortsTheScreensOnceAtItsEnd) {
+    const auto load = [&](const char* name, int depth) {
+        const std::string json =
+            fmt::format(R"({{"name": "{}", "components": {{"Page<4>": {{"_screenDepth": {}}}}}}})", name, depth);
+        return Facade().LoadScreenPrefab(Spawn(json).GetComponent<ScreenBase>());
+    };
+    Facade().BeginRegisteringScreens();
+    ScreenBase *first = load("First", 3), *second = load("Second", 1);
+    EXPECT_TRUE(_log.TakeError("[ScreenFacade] Different"));
+    EXPECT_EQ(Facade().GetScreenInstance<Page<4>>(), first);
+    EXPECT_EQ(Page<4>::_pInstance(), second);
+    EXPECT_EQ(Facade().FindScreen("Second"), second);
+
+    second->_pDepth(2);
+    EXPECT_EQ(first->Object().SiblingIndex(), 0);
+    Facade().EndRegisteringScreens();
+    EXPECT_EQ(second->Object().SiblingIndex(), 0);
+    first->_pDepth(0);
+    EXPECT_EQ(first->Object().SiblingIndex(), 0);
+}
+
+TEST_F(ScreenTest, AHudLayerAloneInAnOverlayNeverBecomesTheCurrentScreen) {
+    ScreenBase *a = Add("A"), *hud = Add("H", R"("_isLayer": true, "_screenDepth": 9)");
+    Facade().ShowScreen(a);
+    Facade().ShowPopupOverlay(hud);
+    EXPECT_EQ(Settled(), "AH");
+    EXPECT_EQ(Facade()._pCurrentScreen(), a);
+    EXPECT_EQ(Facade()._pCurrentLocation(), "A.H");
+    EXPECT_TRUE(Facade().IsScreenOnTop(hud));
+}
+
 TEST_F(ScreenTest, TheBackKeyPassesFromAScreenThatIgnoresItToItsLayers) {
     ScreenBase* host =
         Facade().LoadScreenPrefab(Spawn(R"({"components": {"ScreenBase": {}}})").GetComponent<ScreenBase>());
