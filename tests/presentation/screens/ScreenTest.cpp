@@ -116,6 +116,30 @@ TEST_F(ScreenTest, ButtonsLeadThroughScreensAndOverlaysWhileTheGameIsPaused) {
     EXPECT_EQ(Page<0>::_pInstance(), Facade()._pCurrentScreen());
 }
 
+TEST_F(ScreenTest, TheHistoryGoesBackOneScreenAtATimeUntilItIsCleared) {
+    ScreenBase *a = Add("A"), *b = Add("B"), *c = Add("C");
+    for (ScreenBase* screen : {a, b, c}) {
+        Facade().ShowScreen(screen, screen == c);
+        Settled();
+    }
+    int calls = 0;
+    Facade().ShowPreviousScreen([&] { ++calls; });
+    EXPECT_EQ(Settled(), "C");
+    EXPECT_EQ(calls, 1);
+
+    for (ScreenBase* screen : {a, b}) {
+        Facade().ShowScreen(screen);
+        Settled();
+    }
+    Facade().ShowPreviousScreen();
+    EXPECT_EQ(Settled(), "A");
+    Facade().ShowPreviousScreen([&] { ++calls; });
+    EXPECT_EQ(Settled(), "C");
+    Facade().ShowPreviousScreen([&] { ++calls; });
+    EXPECT_EQ(Settled(), "C");
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(ScreenTest, ASharedLayerPersistsAndARedirectedTransitionShowsTheRightOnes) {
     ScreenBase *a = Add("A"), *b = Add("B"), *c = Add("C"), *shared = Add("s"), *own = Add("o");
     a->SetLayers(std::vector<Ref<ScreenBase>>{shared, own});
