@@ -396,10 +396,14 @@ TEST_F(SoundLevelsTest, SurviveARestartAndALaunchThatEndsBeforeTheyAreLoaded) {
     Launch([&] {
         EXPECT_EQ(_engine->Store().GetFloat("sfv_1"), 0.5f);
         EXPECT_EQ(_engine->Store().GetInt("sfm_3"), 1);
+        _engine->Store().SetInt("sfm_2", 2);
+        _engine->Store().SetFloat("sfv_2", 3);
         StartFacade();
         EXPECT_NEAR(Decibels("MusicMasterVolume"), -6.02f, 0.01f);
         EXPECT_EQ(Decibels("SFXGUIVolume"), -80);
         EXPECT_EQ(SoundFacade::GetVolumeLevel(SFX_GUI), 1);
+        EXPECT_TRUE(SoundFacade::IsChannelMutedByUser(SFX_MASTER));
+        EXPECT_EQ(SoundFacade::GetVolumeLevel(SFX_MASTER), 1);
     });
 }
 
