@@ -38,7 +38,8 @@ TEST_F(WebToolsTest, AScrambledTextHasItsLayoutAndComesBack) {
         EXPECT_EQ(BasicEncryption::DecryptImmediateFast(BasicEncryption::encryptImmediate(text)), text);
     }
     EXPECT_TRUE(BasicEncryption::IsEncryptionKeyValid(BasicEncryption::keyDefault()));
-    EXPECT_THROW(BasicEncryption::EncryptImmediateFast("a", "short"), ArgumentError);
+    for (const char* key : {"short", "abcdefghijklmnoa"})
+        EXPECT_THROW(BasicEncryption::EncryptImmediateFast("a", key), ArgumentError);
     EXPECT_THROW(BasicEncryption::encryptImmediate("\uffff"), ArgumentError);
     EXPECT_THROW(BasicEncryption::GetEncryptedHexString("a", -1), ArgumentError);
     EXPECT_THROW(BasicEncryption::DecryptImmediateFast("not scrambled"), FormatError);
