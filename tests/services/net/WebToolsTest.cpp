@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "savedata/SaveDataBackend_RemoteSaveSerializedBase.h"
 #include "savedata/SaveDataFacade.h"
 #include "services/net/DownloadRequest.h"
 #include "services/net/FormDataEncryption.h"
@@ -11,6 +12,7 @@ namespace {
 
 using KorviEngine::SignInService;
 using KorviEngine::UrlBuilder;
+using KorviEngine::SaveData::SaveDataBackend_RemoteSaveSerializedBase;
 
 class WebToolsTest : public EngineTest {
     void Boot() override {
@@ -103,6 +105,38 @@ TEST_F(WebToolsTest, ASignInIsRememberedUntilASignOutIsSaved) {
     next.SignOut();
     SaveDataFacade::Save();
     EXPECT_FALSE(SaveDataFacade::HasKey("SIGNED_IN_TC"));
+}
+
+/// Keeps each user's save in memory, and answers at once.
+class Locker : public SaveDataBackend_RemoteSaveSerializedBase {
+public:
+    explicit Locker(IReadOnlySignInService& service)
+        : SaveDataBackend_RemoteSaveSerializedBase("locker", &service, false) {}
+
+    std::map<std::string, MaybeText> saves;
+
+private:
+    void RemoteSaveImpl(const std::string& text, DOnRemoteSaveImplResult onResult) override {
+        saves[_pCurrentUserId().value()] = text;
+        onResult(true);
+    }
+    void RemoteLoadImpl(DOnRemoteLoadImplResult onResult) override { onResult(true, saves[_pCurrentUserId().value()]); }
+};
+
+TEST_F(WebToolsTest, ARemoteSaveWaitsForTheSignInAndKeepsToItsUser) {
+    Club club;
+    club.Initialize();
+    Locker locker(club);
+    std::vector<Locker::ELoadSaveResult> results;
+    const auto note = [&](Locker::ELoadSaveResult result) { results.push_back(result); };
+    locker.Load(note);
+    club.SignIn(false);
+    EXPECT_TRUE(results.empty());
+    club.Admit();
+    locker.SetInt("coins", 3);
+    locker.Save(note);
+    EXPECT_EQ(results, std::vector(2, Locker::ELoadSaveResult::SUCCESS_REMOTE));
+    EXPECT_THAT(locker.saves, testing::ElementsAre(testing::Key("7")));
 }
 
 }  // namespace
