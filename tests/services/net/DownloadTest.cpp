@@ -282,6 +282,7 @@ TEST_F(DownloadTest, TheInternalPostUnscramblesToItsFields) {
     FormDataEncryption::DecryptImmediate(form, std::nullopt, "x");
     ASSERT_EQ(form.size(), 9u);
     EXPECT_EQ(form[0], FormDataEntry("command", "saveAnalytics", true));
+    EXPECT_EQ(form[2], FormDataEntry("platform", "ANDROID", true));
     EXPECT_EQ(form[6], FormDataEntry("userID", "", true));
     EXPECT_EQ(form[8], FormDataEntry("params", R"({"name":"Yard & co","try":2})", true));
 }
