@@ -2,6 +2,7 @@
 
 #include "savedata/SaveDataBackend_RemoteSaveSerializedBase.h"
 #include "savedata/SaveDataFacade.h"
+#include "services/net/DownloadCache.h"
 #include "services/net/DownloadRequest.h"
 #include "services/net/FormDataEncryption.h"
 #include "services/net/SignInService.h"
@@ -30,6 +31,30 @@ TEST(UrlBuilder, TakesItsPartsOnlyInOrder) {
               "https://ann@host:8080/api?a=x+y&b=x y");
     EXPECT_EQ(UrlBuilder("https://host").AppendPath("/x").ToString(), "https://host/x");
     EXPECT_THROW(UrlBuilder("a/b"), ArgumentError);
+}
+
+TEST(DownloadCache, TheLastCacheRuleCountsAndHeaderNamesStayApart) {
+    const std::pair<const char*, double> rules[] = {{"max-age=60", 60},
+                                                    {"no-cache, max-age=60", 60},
+                                                    {"max-age=60, no-cache", -1},
+                                                    {"max-age=0", -1},
+                                                    {"no-store", -1},
+                                                    {"public", -1},
+                                                    {"max-age=soon", -1}};
+    for (const auto& [rule, seconds] : rules) {
+        const std::optional<TimeSpan> lifetime = DownloadCache::LifetimeOf({{"CACHE-CONTROL", rule}});
+        EXPECT_EQ(lifetime.value_or(TimeSpan::Zero()).TotalSeconds(), seconds) << rule;
+    }
+    EXPECT_EQ(DownloadCache::LifetimeOf({{"Cache-Control", "max-age=60"}}), std::nullopt);
+
+    const HttpHeaders headers{{"DATE", "Sun, 01 Jun 2025 12:05:00 GMT"}, {"Date", "x"}, {"ETAG", "\"7\""}};
+    HttpHeaders read;
+    DownloadCache::MergeHeaders(DownloadCache::StripHeaderText(DownloadCache::FormatHeaders(headers)), read);
+    const auto valueOf = [&](const char* name) { return read.Find(name) ? *read.Find(name) : "(none)"; };
+    EXPECT_EQ(valueOf("DATE"), "Sun, 01 Jun 2025 12:05:00 GMT");
+    EXPECT_EQ(valueOf("Date"), "x");
+    // Nothing is escaped, so a quote in a value shifts what is read back.
+    EXPECT_NE(valueOf("ETAG"), "\"7\"");
 }
 
 TEST_F(WebToolsTest, AScrambledTextHasItsLayoutAndComesBack) {
