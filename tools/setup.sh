@@ -16,8 +16,15 @@ install_packages() {
     mapfile -t missing < <(printf '%s\n' "${wanted[@]}" | grep -Fxv -f <(installed_among "${wanted[@]}"))
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}" >&2
+            echo "Install them as root with apt-get install, or install sudo, and start again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update >&2 || echo "Going on with the package lists that are there." >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
