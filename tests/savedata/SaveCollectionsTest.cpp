@@ -39,9 +39,10 @@ TEST_F(SaveCollectionsTest, ABufferReadsBackWhatItWrote) {
     EXPECT_EQ(copy.GetString("none", "default"), "default");
     EXPECT_EQ(copy.GetLong("coins", 1), 1);
 
-    bool hasSaved = true;
+    bool hasSaved = true, hasLoaded = true;
     copy.Save([&](bool success) { hasSaved = success; });
-    EXPECT_FALSE(hasSaved);
+    copy.Load([&](bool success) { hasLoaded = success; });
+    EXPECT_FALSE(hasSaved || hasLoaded);
 }
 
 TEST_F(SaveCollectionsTest, ABufferSkipsBadPairsAndKeepsItsContentUnderABadHeader) {
@@ -125,6 +126,14 @@ TEST_F(SaveCollectionsTest, ADictionaryKeepsItsTwoViewsInStep) {
     }
     SaveDataFacade::Save();
     EXPECT_EQ(SaveDataFacade::GetString("D"), "7:2;3:5;");
+
+    using Name = std::optional<std::string>;
+    SaveDataFacade::SetString("N", "ann:1;bo;");
+    SaveDataDictionary<Name, int> names(
+        "N", [](std::string_view text) { return Name(text); }, NumberText::ParseInt);
+    EXPECT_THAT(names.Keys(), ElementsAre("ann"));
+    EXPECT_TRUE(_log.TakeError("Failed to parse item 1: bo") && _log.TakeError("absent"));
+    EXPECT_THROW(names.Add(std::nullopt, 2), ArgumentError);
 }
 
 TEST_F(SaveCollectionsTest, TheSaveTextReadersTakeAnyBytes) {

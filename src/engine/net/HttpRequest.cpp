@@ -108,6 +108,9 @@ void HttpRequest::StartTransfer() {
     set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    // The library's defaults, said here so that no one loosens them unawares.
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOSIGNAL, 1L);
     // Without this, ending a transfer waits for its name lookup.
     set(CURLOPT_QUICK_EXIT, 1L);

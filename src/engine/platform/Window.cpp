@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -38,6 +40,21 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// The leak checker runs after the GL driver has been unloaded, and could then no longer tell the few blocks the driver
+/// keeps to the end from ours. Under the sanitizers the driver therefore stays loaded.
+void KeepGraphicsDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            const std::string_view name = library->dlpi_name;
+            if (name.find("_dri.so") != std::string_view::npos || name.find("libEGL_mesa") != std::string_view::npos)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 bool IsOffscreenDriver() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
@@ -60,6 +77,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 SDL_GLContext CreateContext(SDL_Window* window) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) FailWithoutGles();
+    KeepGraphicsDriverLoaded();
     return context;
 }
 

@@ -46,6 +46,9 @@ public:
           _filler(static_cast<uint64_t>(Time::UtcDate().ticks)) {
         if (_key.size() < bases.size()) throw ArgumentError("A key has 16 letters");
         _key.resize(bases.size());
+        // A letter that stood for two digits could not be read back.
+        if (std::ranges::any_of(_key, [this](char16_t letter) { return std::ranges::count(_key, letter) > 1; }))
+            throw ArgumentError("A key has 16 different letters");
     }
 
     /// Works up to the next point at which a routine waits. False once it is done.

@@ -11,8 +11,8 @@
 /// Turns a text into lower-case letters and back, at once or over frames. It hides a text from a glance, and is no
 /// cryptography. A key is 16 letters, one for each hexadecimal digit; without one, that of the online settings serves.
 ///
-/// A short key, a bad index, or a character whose code, position and addend sum to more than four digits raises
-/// `ArgumentError`; unscrambling what was never scrambled raises `FormatError`.
+/// A short key or one that repeats a letter, a bad index, or a character whose code, position and addend sum to more
+/// than four digits raises `ArgumentError`; unscrambling what was never scrambled raises `FormatError`.
 class BasicEncryption : public Component {
 public:
     using ReturnFunction = std::function<void(const std::string& result)>;

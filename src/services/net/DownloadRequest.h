@@ -66,7 +66,9 @@ public:
     bool hasLocalHeaderFile() const { return Exists(_persistantHeaderInfoFilePath); }
     bool hasLocalStreamingHeaderFile() const { return Exists(_streamingHeaderInfoFilePath); }
 
-    bool _pHasResponse() const { return _engineWebRequest != nullptr; }
+    bool _pHasResponse() const {
+        return _downloadLibraryUsed == EDownloadLibrary::ENGINE_WEBREQUEST && _engineWebRequest != nullptr;
+    }
     float _pDecimalProgress() const { return _pHasResponse() ? _engineWebRequest->Progress() : 0; }
     /// Empty until a transfer has succeeded, and absent before the first.
     std::optional<std::string> _pResponseString() const;
@@ -159,6 +161,8 @@ private:
     void TrackProgress(const HttpRequest& transfer);
     bool HasTimedOut() const { return _requestTimeout >= 0 && _timeoutTimer > _requestTimeout; }
     void RetryOrFail(std::string_view reason);
+    /// For a body that the request will not hand out.
+    void DiscardReceivedTexture();
     void retry();
     void fail(DownloadStatus status = DownloadStatus::FAILED);
     void success();
@@ -182,6 +186,8 @@ private:
     std::string _persistantHeaderInfoFilePath;
     std::string _streamingHeaderInfoFilePath;
     EDownloadAssetType _assetTypeExpected = EDownloadAssetType::NONE;
+    /// That of the transfer in flight, or of the last.
+    EDownloadLibrary _downloadLibraryUsed = EDownloadLibrary::ENGINE_WEBREQUEST;
 
     std::unique_ptr<HttpRequest> _engineWebRequest;
     std::unique_ptr<HttpRequest> _localHeaderInfoDownload_EngineWebRequest;

@@ -57,7 +57,8 @@ bool DownloadRequest::BeginTransfer(DownloadLocation location) {
     _engineWebRequest = nullptr;
     _assetBundleFromEngineWebRequest = nullptr;
     EnsureUpdateObject();
-    if (_downloadLibrary == EDownloadLibrary::ENGINE_WEBREQUEST) return true;
+    _downloadLibraryUsed = _downloadLibrary;
+    if (_downloadLibraryUsed == EDownloadLibrary::ENGINE_WEBREQUEST) return true;
     ::Log::Error("[DownloadRequest] Download library '{}' is not supported", EnumName(_downloadLibrary));
     return false;
 }
@@ -93,7 +94,7 @@ void DownloadRequest::RemoveUpdateObject() { DestroyNow(_updateObject); }
 void DownloadRequest::Update() {
     if (doVerboseDebug) {
         Log("Updating [{}] download using [{}]. Current status [{}]", EnumName(_downloadLocation),
-            EnumName(_downloadLibrary), EnumName(_currentStatus));
+            EnumName(_downloadLibraryUsed), EnumName(_currentStatus));
     }
     if (_localHeaderInfoDownload_EngineWebRequest) return updateLocalHeaderDownload();
     if (_currentStatus != DownloadStatus::DOWNLOADING) return;
@@ -128,13 +129,15 @@ void DownloadRequest::CompleteTransfer() {
     _hasBeenDownloaded = true;
     Log("Download complete. Response code [{}]", transfer.Status());
     processResponseHeaders(transfer);
-    if (transfer.Status() == kPartialContent) return RetryOrFail("Download had response code 206 ( partial content )");
-
-    Texture* texture = transfer.ReceivedTexture();
+    const Texture* texture = transfer.ReceivedTexture();
+    const auto refuse = [this](std::string_view reason) {
+        DiscardReceivedTexture();
+        RetryOrFail(reason);
+    };
+    if (transfer.Status() == kPartialContent) return refuse("Download had response code 206 ( partial content )");
     if (doFail8x8Textures && texture && texture->Width() == kErrorTextureSide &&
         texture->Height() == kErrorTextureSide) {
-        DestroyNow(texture);
-        return RetryOrFail("Download had 8x8 pixel texture. Assuming failed/corrupt download.");
+        return refuse("Download had 8x8 pixel texture. Assuming failed/corrupt download.");
     }
     if (_assetTypeExpected == EDownloadAssetType::ASSET_BUNDLE) {
         _assetBundleFromEngineWebRequest =
@@ -150,6 +153,10 @@ void DownloadRequest::CompleteTransfer() {
 }
 
 void DownloadRequest::FailedExternalVarification() { RetryOrFail("Download has failed external verification."); }
+
+void DownloadRequest::DiscardReceivedTexture() {
+    if (_engineWebRequest) DestroyNow(_engineWebRequest->ReceivedTexture());
+}
 
 void DownloadRequest::RetryOrFail(std::string_view reason) {
     Log("{}", reason);
@@ -187,6 +194,7 @@ void DownloadRequest::success() {
         Log("Locally cached copy was out of date. Downloading remotely");
         doLocalDownload = doLocalHeaderInfo = false;
     }
+    DiscardReceivedTexture();
     ForgetCopy();
     download();
 }

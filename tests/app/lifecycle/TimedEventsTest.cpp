@@ -54,6 +54,7 @@ TEST_F(TimedEventsAcrossLaunchesTest, AnEventRunsOnWhileTheAppIsClosedAndFinishe
             ++harvests;
             Controller::RemoveTimedEvent(corn);
         });
+        Make<Controller>();
         Step(2);
         Controller::ForceEventFinished(oak);
         EXPECT_EQ(harvests, 1);

@@ -82,9 +82,15 @@ private:
         return std::ranges::find(agenda.outings, scene, &Agenda::Outing::scene) - agenda.outings.begin();
     }
 
+    /// Half the fatal successes die while they are being stored, and the rest just after: a slow build would otherwise
+    /// lose nearly every one of them, and never reach the end.
     void OnSuccess(bool isFatal) {
         _hasSucceeded = true;
-        if (isFatal && _hasCheckedLedger) ArmKill(_random);
+        if (!isFatal || !_hasCheckedLedger) return;
+        if (_random.Range(0, 2) == 0)
+            ArmKill(_random);
+        else
+            _isKilledOnceStored = true;
     }
 
     void BeforeStoring(bool isSuccessFatal) {
@@ -97,6 +103,7 @@ private:
     }
 
     void AfterFrame() {
+        if (_isKilledOnceStored) raise(SIGKILL);
         if (!_hasCheckedLedger && !Scenes::FindComponent<Player>()) return;
         const Ledger now = Ledger::OfRunningGame();
         if (!std::exchange(_hasCheckedLedger, true)) {
@@ -113,6 +120,7 @@ private:
     int _frame = 0;
     bool _hasSucceeded = false;
     bool _hasCheckedLedger = false;
+    bool _isKilledOnceStored = false;
 };
 
 TEST_F(KillSoak, NothingEarnedIsLostOrGrantedTwice) {

@@ -1,5 +1,6 @@
 #include "presentation/audio/SoundFacade.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -12,7 +13,10 @@
 #include "engine/platform/KeyValueStore.h"
 #include "presentation/audio/AudioListenerPriority.h"
 #include "presentation/audio/SoundTypes.h"
+#include "presentation/ui/ControlTypes.h"
+#include "presentation/ui/ProjectButton.h"
 #include "support/LoopbackTest.h"
+#include "support/Touches.h"
 
 namespace {
 
@@ -41,6 +45,7 @@ class SoundFacadeTest : public LoopbackTest {
 protected:
     void Boot() override {
         RegisterSoundTypes();
+        RegisterControlTypes();
         WriteTone("sounds/Calm", kCalmHertz);
         WriteTone("resources/Tense", kTenseHertz);
         WriteTone("sounds/Gui", kGuiHertz);
@@ -345,6 +350,38 @@ TEST_F(SoundFacadeTest, EveryGroupOfTheGameIsHeardAndObeysTheMasterVolume) {
     }
 }
 
+TEST_F(SoundFacadeTest, AButtonSoundsAtTheTouchAndHoldsEveryButtonUntilItsPunchIsOver) {
+    SoundFacade& sound = StartFacade();
+    Time::SetScale(0);
+    SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}, "EventSystem": {}}, "children": [
+        {"name": "Ok", "components": {"RectTransform": {"size": [200, 100], "position": [-200, 0]},
+                                      "ProjectButton": {"_audioGroup": "GUI"}}},
+        {"name": "Back", "components": {"RectTransform": {"size": [200, 100], "position": [200, 0]},
+                                        "ProjectButton": {"_audioGroup": "GAME"}}}]})");
+    ProjectButton& ok = *canvas.FindChild("Ok")->GetComponent<ProjectButton>();
+    ProjectButton& back = *canvas.FindChild("Back")->GetComponent<ProjectButton>();
+    std::string clicks;
+    ok._OnPressed.Subscribe([&] { clicks += "ok "; });
+    back._OnPressed.Subscribe([&] { clicks += "back "; });
+    const auto sounding = [&](std::string_view clip) { return sound.GetPlayingAudioSourceByClipName(clip) != nullptr; };
+
+    Touches touches;
+    touches.Tap(ok);
+    EXPECT_TRUE(sounding("Gui"));
+    touches.Tap(back);
+    EXPECT_FALSE(sounding("Game")) << "a touch during another button's punch is dropped, sound and all";
+    EXPECT_EQ(clicks, "");
+    StepSeconds(0.25f);
+    EXPECT_EQ(clicks, "ok ");
+
+    touches.Tap(ok);
+    ok.Object().SetActive(false);
+    touches.Tap(back);
+    EXPECT_TRUE(sounding("Game")) << "hiding a punching button frees the others at once";
+    StepSeconds(0.25f);
+    EXPECT_THAT(clicks, testing::EndsWith("back "));
+}
+
 class SoundLevelsTest : public SoundFacadeTest {
     bool StartsByItself() const override { return false; }
 };
@@ -359,10 +396,14 @@ TEST_F(SoundLevelsTest, SurviveARestartAndALaunchThatEndsBeforeTheyAreLoaded) {
     Launch([&] {
         EXPECT_EQ(_engine->Store().GetFloat("sfv_1"), 0.5f);
         EXPECT_EQ(_engine->Store().GetInt("sfm_3"), 1);
+        _engine->Store().SetInt("sfm_2", 2);
+        _engine->Store().SetFloat("sfv_2", 3);
         StartFacade();
         EXPECT_NEAR(Decibels("MusicMasterVolume"), -6.02f, 0.01f);
         EXPECT_EQ(Decibels("SFXGUIVolume"), -80);
         EXPECT_EQ(SoundFacade::GetVolumeLevel(SFX_GUI), 1);
+        EXPECT_TRUE(SoundFacade::IsChannelMutedByUser(SFX_MASTER));
+        EXPECT_EQ(SoundFacade::GetVolumeLevel(SFX_MASTER), 1);
     });
 }
 

@@ -85,32 +85,59 @@ protected:
 TEST_F(ScreenTest, ButtonsLeadThroughScreensAndOverlaysWhileTheGameIsPaused) {
     Touches touches;
     ScreenBase *a = Add("A"), *b = Add("B"), *popup = Add("P", R"("_screenDepth": 5)");
+    ScreenBase* bar = Add("L", R"("_isLayer": true, "_screenDepth": 1)");
+    b->AddLayer(bar);
     Facade().ShowScreen("A");
     EXPECT_EQ(Settled(), "A");
     ButtonOf(a)._OnClick.Listeners().Subscribe([&] { a->Navigate(b); });
     touches.Tap(ButtonOf(a));
     EXPECT_FALSE(a->_pIsTweening()) << "The click arrives after the punch.";
-    EXPECT_EQ(Settled(), "B");
+    EXPECT_EQ(Settled(), "BL");
+    EXPECT_FALSE(Touches::CanTap(ButtonOf(b).Object())) << "The layer lies above its screen.";
 
     int ends = 0;
-    ButtonOf(b)._OnPressed.Subscribe([&] { b->ShowPopupOverlay(popup, nullptr, [&] { ++ends; }); });
-    touches.Tap(ButtonOf(b));
-    touches.Tap(ButtonOf(b));
-    EXPECT_EQ(Settled(), "BP");
+    ButtonOf(bar)._OnPressed.Subscribe([&] { bar->ShowPopupOverlay(popup, nullptr, [&] { ++ends; }); });
+    touches.Tap(ButtonOf(bar));
+    touches.Tap(ButtonOf(bar));
+    EXPECT_EQ(Settled(), "BPL");
     EXPECT_EQ(Facade()._pCurrentLocation(), "B.P");
-    EXPECT_FALSE(Touches::CanTap(ButtonOf(b).Object()));
+    EXPECT_FALSE(Touches::CanTap(ButtonOf(bar).Object()));
 
     BackButtonHandler::BlockBackButton(true, this);
     touches.Back();
-    EXPECT_EQ(Settled(), "BP");
+    EXPECT_EQ(Settled(), "BPL");
     BackButtonHandler::BlockBackButton(false, this);
     touches.Back();
-    EXPECT_EQ(Settled(), "B");
+    EXPECT_EQ(Settled(), "BL");
     EXPECT_EQ(ends, 1);
 
     Facade().ShowPreviousScreen();
     EXPECT_EQ(Settled(), "A");
     EXPECT_EQ(Page<0>::_pInstance(), Facade()._pCurrentScreen());
+}
+
+TEST_F(ScreenTest, TheHistoryGoesBackOneScreenAtATimeUntilItIsCleared) {
+    ScreenBase *a = Add("A"), *b = Add("B"), *c = Add("C");
+    for (ScreenBase* screen : {a, b, c}) {
+        Facade().ShowScreen(screen, screen == c);
+        Settled();
+    }
+    int calls = 0;
+    Facade().ShowPreviousScreen([&] { ++calls; });
+    EXPECT_EQ(Settled(), "C");
+    EXPECT_EQ(calls, 1);
+
+    for (ScreenBase* screen : {a, b}) {
+        Facade().ShowScreen(screen);
+        Settled();
+    }
+    Facade().ShowPreviousScreen();
+    EXPECT_EQ(Settled(), "A");
+    Facade().ShowPreviousScreen([&] { ++calls; });
+    EXPECT_EQ(Settled(), "C");
+    Facade().ShowPreviousScreen([&] { ++calls; });
+    EXPECT_EQ(Settled(), "C");
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(ScreenTest, ASharedLayerPersistsAndARedirectedTransitionShowsTheRightOnes) {
@@ -231,6 +258,37 @@ TEST_F(ScreenTest, ACompletionMayStartTheNextChangeWithinTheSameCall) {
     Settled();
     EXPECT_EQ(Settled(), "B");
     EXPECT_EQ(calls, "pab");
+}
+
+TEST_F(ScreenTest, TheFirstScreenOfAClassStaysInTheMapAndABatchSortsTheScreensOnceAtItsEnd) {
+    const auto load = [&](const char* name, int depth) {
+        const std::string json =
+            fmt::format(R"({{"name": "{}", "components": {{"Page<4>": {{"_screenDepth": {}}}}}}})", name, depth);
+        return Facade().LoadScreenPrefab(Spawn(json).GetComponent<ScreenBase>());
+    };
+    Facade().BeginRegisteringScreens();
+    ScreenBase *first = load("First", 3), *second = load("Second", 1);
+    EXPECT_TRUE(_log.TakeError("[ScreenFacade] Different"));
+    EXPECT_EQ(Facade().GetScreenInstance<Page<4>>(), first);
+    EXPECT_EQ(Page<4>::_pInstance(), second);
+    EXPECT_EQ(Facade().FindScreen("Second"), second);
+
+    second->_pDepth(2);
+    EXPECT_EQ(first->Object().SiblingIndex(), 0);
+    Facade().EndRegisteringScreens();
+    EXPECT_EQ(second->Object().SiblingIndex(), 0);
+    first->_pDepth(0);
+    EXPECT_EQ(first->Object().SiblingIndex(), 0);
+}
+
+TEST_F(ScreenTest, AHudLayerAloneInAnOverlayNeverBecomesTheCurrentScreen) {
+    ScreenBase *a = Add("A"), *hud = Add("H", R"("_isLayer": true, "_screenDepth": 9)");
+    Facade().ShowScreen(a);
+    Facade().ShowPopupOverlay(hud);
+    EXPECT_EQ(Settled(), "AH");
+    EXPECT_EQ(Facade()._pCurrentScreen(), a);
+    EXPECT_EQ(Facade()._pCurrentLocation(), "A.H");
+    EXPECT_TRUE(Facade().IsScreenOnTop(hud));
 }
 
 TEST_F(ScreenTest, TheBackKeyPassesFromAScreenThatIgnoresItToItsLayers) {

@@ -152,20 +152,22 @@ TEST_F(DownloadTest, APackagedCopyServesUnlessItIsStale) {
 
 TEST_F(DownloadTest, WhatIsRefusedIsRetriedAndNeverCached) {
     const std::vector<uint8_t> png = Bitmap::Blank(8, 8).EncodePng();
+    const auto picture = [&](Response& response) { response.body.assign(png.begin(), png.end()); };
     const std::function<void(Response&)> answers[] = {
         [](Response& response) { response.status = 500; },
-        [](Response& response) { response.status = 206; },
-        [&](Response& response) { response.body.assign(png.begin(), png.end()); },
+        [&](Response& response) { picture(response), response.status = 206; },
+        picture,
         [](Response& response) { response.set_redirect("file:///etc/passwd"); },
     };
     for (size_t tries = 0; const auto& answer : answers) {
         Answer(answer);
         const Request request = RequestFor("picture");
         request->doFail8x8Textures = true;
-        if (&answer == &answers[2]) request->SetAssetType(EDownloadAssetType::TEXTURE);
+        request->SetAssetType(EDownloadAssetType::TEXTURE);
         EXPECT_EQ(Fetch(request)->_pCurrentStatus(), DownloadStatus::FAILED);
         EXPECT_EQ(Received().size(), tries += 4);
         EXPECT_FALSE(request->hasLocalFile());
+        EXPECT_EQ(request->_pResponseTexture(), nullptr);
     }
     Answer([failures = 2](Response& response) mutable { response.status = failures-- > 0 ? 503 : 200; });
     EXPECT_EQ(Fetch(RequestFor("picture"))->_pCurrentStatus(), DownloadStatus::SUCCEEDED);
@@ -280,6 +282,7 @@ TEST_F(DownloadTest, TheInternalPostUnscramblesToItsFields) {
     FormDataEncryption::DecryptImmediate(form, std::nullopt, "x");
     ASSERT_EQ(form.size(), 9u);
     EXPECT_EQ(form[0], FormDataEntry("command", "saveAnalytics", true));
+    EXPECT_EQ(form[2], FormDataEntry("platform", "ANDROID", true));
     EXPECT_EQ(form[6], FormDataEntry("userID", "", true));
     EXPECT_EQ(form[8], FormDataEntry("params", R"({"name":"Yard & co","try":2})", true));
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "savedata/SaveDataBackend_RemoteSaveSerializedBase.h"
 #include "savedata/SaveDataFacade.h"
+#include "services/net/DownloadCache.h"
 #include "services/net/DownloadRequest.h"
 #include "services/net/FormDataEncryption.h"
 #include "services/net/SignInService.h"
@@ -11,6 +13,7 @@ namespace {
 
 using KorviEngine::SignInService;
 using KorviEngine::UrlBuilder;
+using KorviEngine::SaveData::SaveDataBackend_RemoteSaveSerializedBase;
 
 class WebToolsTest : public EngineTest {
     void Boot() override {
@@ -30,6 +33,30 @@ TEST(UrlBuilder, TakesItsPartsOnlyInOrder) {
     EXPECT_THROW(UrlBuilder("a/b"), ArgumentError);
 }
 
+TEST(DownloadCache, TheLastCacheRuleCountsAndHeaderNamesStayApart) {
+    const std::pair<const char*, double> rules[] = {{"max-age=60", 60},
+                                                    {"no-cache, max-age=60", 60},
+                                                    {"max-age=60, no-cache", -1},
+                                                    {"max-age=0", -1},
+                                                    {"no-store", -1},
+                                                    {"public", -1},
+                                                    {"max-age=soon", -1}};
+    for (const auto& [rule, seconds] : rules) {
+        const std::optional<TimeSpan> lifetime = DownloadCache::LifetimeOf({{"CACHE-CONTROL", rule}});
+        EXPECT_EQ(lifetime.value_or(TimeSpan::Zero()).TotalSeconds(), seconds) << rule;
+    }
+    EXPECT_EQ(DownloadCache::LifetimeOf({{"Cache-Control", "max-age=60"}}), std::nullopt);
+
+    const HttpHeaders headers{{"DATE", "Sun, 01 Jun 2025 12:05:00 GMT"}, {"Date", "x"}, {"ETAG", "\"7\""}};
+    HttpHeaders read;
+    DownloadCache::MergeHeaders(DownloadCache::StripHeaderText(DownloadCache::FormatHeaders(headers)), read);
+    const auto valueOf = [&](const char* name) { return read.Find(name) ? *read.Find(name) : "(none)"; };
+    EXPECT_EQ(valueOf("DATE"), "Sun, 01 Jun 2025 12:05:00 GMT");
+    EXPECT_EQ(valueOf("Date"), "x");
+    // Nothing is escaped, so a quote in a value shifts what is read back.
+    EXPECT_NE(valueOf("ETAG"), "\"7\"");
+}
+
 TEST_F(WebToolsTest, AScrambledTextHasItsLayoutAndComesBack) {
     // "Hi" from its end, plus position and addend, is 008E 006E; with fillers 00?8E0?06E, and then reversed.
     const std::string scrambled = BasicEncryption::EncryptImmediateFast("Hi", "abcdefghijklmnop");
@@ -38,7 +65,8 @@ TEST_F(WebToolsTest, AScrambledTextHasItsLayoutAndComesBack) {
         EXPECT_EQ(BasicEncryption::DecryptImmediateFast(BasicEncryption::encryptImmediate(text)), text);
     }
     EXPECT_TRUE(BasicEncryption::IsEncryptionKeyValid(BasicEncryption::keyDefault()));
-    EXPECT_THROW(BasicEncryption::EncryptImmediateFast("a", "short"), ArgumentError);
+    for (const char* key : {"short", "abcdefghijklmnoa"})
+        EXPECT_THROW(BasicEncryption::EncryptImmediateFast("a", key), ArgumentError);
     EXPECT_THROW(BasicEncryption::encryptImmediate("\uffff"), ArgumentError);
     EXPECT_THROW(BasicEncryption::GetEncryptedHexString("a", -1), ArgumentError);
     EXPECT_THROW(BasicEncryption::DecryptImmediateFast("not scrambled"), FormatError);
@@ -102,6 +130,38 @@ TEST_F(WebToolsTest, ASignInIsRememberedUntilASignOutIsSaved) {
     next.SignOut();
     SaveDataFacade::Save();
     EXPECT_FALSE(SaveDataFacade::HasKey("SIGNED_IN_TC"));
+}
+
+/// Keeps each user's save in memory, and answers at once.
+class Locker : public SaveDataBackend_RemoteSaveSerializedBase {
+public:
+    explicit Locker(IReadOnlySignInService& service)
+        : SaveDataBackend_RemoteSaveSerializedBase("locker", &service, false) {}
+
+    std::map<std::string, MaybeText> saves;
+
+private:
+    void RemoteSaveImpl(const std::string& text, DOnRemoteSaveImplResult onResult) override {
+        saves[_pCurrentUserId().value()] = text;
+        onResult(true);
+    }
+    void RemoteLoadImpl(DOnRemoteLoadImplResult onResult) override { onResult(true, saves[_pCurrentUserId().value()]); }
+};
+
+TEST_F(WebToolsTest, ARemoteSaveWaitsForTheSignInAndKeepsToItsUser) {
+    Club club;
+    club.Initialize();
+    Locker locker(club);
+    std::vector<Locker::ELoadSaveResult> results;
+    const auto note = [&](Locker::ELoadSaveResult result) { results.push_back(result); };
+    locker.Load(note);
+    club.SignIn(false);
+    EXPECT_TRUE(results.empty());
+    club.Admit();
+    locker.SetInt("coins", 3);
+    locker.Save(note);
+    EXPECT_EQ(results, std::vector(2, Locker::ELoadSaveResult::SUCCESS_REMOTE));
+    EXPECT_THAT(locker.saves, testing::ElementsAre(testing::Key("7")));
 }
 
 }  // namespace

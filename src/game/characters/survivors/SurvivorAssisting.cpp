@@ -28,7 +28,9 @@ void Survivor::UpdateFollowPlayer() {
         _agent->SetSpeed(_pMaxMoveSpeed() * kCatchUpPace);
     }
     _agent->SetUpdatePosition(!_pIsMovementBlocked());
-    _agent->SetDestination(_player->_pCameraTracker()->Position() + _followOffsetPos);
+    // The tracker runs ahead of the player, so the team keeps up. A player may come without one.
+    const SceneObject* tracker = _player->_pCameraTracker();
+    _agent->SetDestination((tracker ? tracker->Position() : _player->_pPosition()) + _followOffsetPos);
 }
 
 void Survivor::UpdateRotation() {

@@ -48,7 +48,8 @@ void HomeBaseManager::Describe(TypeBuilder<HomeBaseManager>& type) {
         .Field("_missionSelectListener", &HomeBaseManager::_missionSelectListener)
         .Field("_spawnArea", &HomeBaseManager::_spawnArea)
         .Field("_cutsceneMissionComplete", &HomeBaseManager::_cutsceneMissionComplete)
-        .Field("_cutsceneMissionFail", &HomeBaseManager::_cutsceneMissionFail);
+        .Field("_cutsceneMissionFail", &HomeBaseManager::_cutsceneMissionFail)
+        .Field("_zombieSpawnPoints", &HomeBaseManager::_zombieSpawnPoints);
 }
 
 void HomeBaseManager::OnCreate() {

@@ -82,6 +82,8 @@ private:
     Ref<BoxCollider> _spawnArea;
     Ref<CutsceneMissionComplete> _cutsceneMissionComplete;
     Ref<CutsceneMissionFail> _cutsceneMissionFail;
+    /// Where the dead would break in; nothing sends them yet.
+    std::vector<Ref<SceneObject>> _zombieSpawnPoints;
     Ref<Player> _player;
     Ref<GameData> _gameData;
     CharacterInfoList _selectedCharactersForMission;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <limits>
 
+#include "engine/math/Math.h"
 #include "game/meta/data/GameData.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/ScreenHelper.h"
@@ -92,19 +94,23 @@ int PlayerSession::GetPlayerXp() { return _sessionData ? _sessionData->_playerIn
 int PlayerSession::GetRequiredPlayerXpToLevelUp() {
     if (!_sessionData || !_gameData || _gameData->_pPlayerLevels().empty()) return 0;
     const std::vector<GameData::PlayerLevel>& levels = _gameData->_pPlayerLevels();
-    const auto next = std::ranges::find(levels, _pPlayerLevel() + 1, &GameData::PlayerLevel::_level);
+    // A spoilt record may hold the highest level an int can; that one has no next.
+    const int level = _pPlayerLevel();
+    const auto next = level == std::numeric_limits<int>::max()
+                          ? levels.end()
+                          : std::ranges::find(levels, level + 1, &GameData::PlayerLevel::_level);
     return (next == levels.end() ? levels.back() : *next)._requiredXp;
 }
 
 void PlayerSession::AddPlayerXp(int xp) {
     if (!_sessionData) return;
     CharacterInfo& player = _sessionData->_playerInfo;
-    player._xp += xp;
+    player._xp = Math::TruncateToInt(static_cast<double>(player._xp) + xp);
 
     const bool hasLevels = _gameData && !_gameData->_pPlayerLevels().empty();
     if (const int required = GetRequiredPlayerXpToLevelUp(); hasLevels && player._xp >= required) {
-        ++player._level;
-        player._xp -= required;
+        player._level = Math::TruncateToInt(player._level + 1.0);
+        player._xp = Math::TruncateToInt(static_cast<double>(player._xp) - required);
         ScreenHelper::ShowScreen(ScreenOverlayLevelUp::_pInstance(), true);
         _OnPlayerLevelChanged.Raise(player._level);
     }

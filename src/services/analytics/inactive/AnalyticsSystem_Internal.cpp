@@ -33,6 +33,15 @@ std::string ToJson(const AnalyticsData& data) {
 
 }  // namespace
 
+void Describe(EnumBuilder<ETargetPlatform>& type) {
+    type.Values({"NULL", "STANDALONE", "ANDROID", "IOS", "WEBPLAYER", "WEBGL", "WSA", "TVOS", "SWITCH"});
+}
+
+ETargetPlatform AnalyticsSystem_Internal::_pTargetPlatform() {
+    return Engine::Get<DeviceInfo>().Facts().kind == "Handheld" ? ETargetPlatform::ANDROID
+                                                                : ETargetPlatform::STANDALONE;
+}
+
 const std::string& AnalyticsSystem_Internal::ENDPOINT() { return OnlineSettings::Current().analyticsEndpoint; }
 
 bool AnalyticsSystem_Internal::CustomEvent(const std::string& eventId, const AnalyticsData& eventData) {
@@ -51,7 +60,7 @@ std::vector<FormDataEntry> AnalyticsSystem_Internal::BuildFormData(const std::st
     std::vector<FormDataEntry> form{
         {"command", "saveAnalytics", true},
         {"projectID", QuarnBuildInfo::_pProjectCode(), true},
-        {"platform", device.kind == "Handheld" ? "ANDROID" : "STANDALONE", true},
+        {"platform", EnumName(_pTargetPlatform()), true},
         {"profile", QuarnBuildInfo::_pBuildId(), true},
         {"appVersion", QuarnBuildInfo::_pBundleVersion(), true},
         {"deviceID", device.uniqueId, true},

@@ -7,6 +7,11 @@
 
 namespace KorviEngine::Analytics {
 
+/// What a build runs on, as the post names it.
+enum class ETargetPlatform { NULL_, STANDALONE, ANDROID, IOS, WEBPLAYER, WEBGL, WSA, TVOS, SWITCH };
+
+void Describe(EnumBuilder<ETargetPlatform>& type);
+
 /// Posts each event as a scrambled form to the endpoint of the online settings, and does not watch the outcome. With no
 /// endpoint it processes nothing.
 class AnalyticsSystem_Internal : public InactiveAnalyticsSystem {
@@ -21,6 +26,9 @@ public:
         return CompleteAtOnce(onComplete);
     }
     bool CustomEvent(const std::string& eventId, const AnalyticsData& eventData) override;
+
+    /// A handheld is taken for a phone.
+    static ETargetPlatform _pTargetPlatform();
 
 private:
     static std::vector<FormDataEntry> BuildFormData(const std::string& eventId, const AnalyticsData& eventData);

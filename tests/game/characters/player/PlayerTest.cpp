@@ -1,3 +1,4 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -66,6 +67,18 @@ TEST_F(PlayerTest, ShootsTheNearestZombieInRangeUnlessAimedElsewhere) {
     EXPECT_EQ(Gun()._pAmmo(), Gun()._pMaxAmmo() - 4) << "two shots each, and none wasted";
     EXPECT_EQ(PlayerSession::TryGetPlayerAmmo(), Gun()._pAmmo());
     EXPECT_GT(PlayerSession::GetPlayerXp(), 0);
+}
+
+TEST_F(PlayerTest, HoldsFireAtWhatTheCameraCannotSee) {
+    Begin();
+    SceneObject& away = Spawn(R"({"position": [0, 10, -40], "rotation": 180, "components": {"VirtualCamera": {}}})");
+    CameraManager::_pInstance()->SetCameraActive(away.GetComponent<VirtualCamera>(), 0);
+    const Zombie& zombie = Dummy({0, 0, 5});
+    StepSeconds(2);
+    EXPECT_EQ(Gun()._pAmmoNormalised(), 1);
+
+    CameraManager::_pInstance()->SetFollowCameraActive(0);
+    EXPECT_TRUE(StepUntil([&] { return zombie._pHealthNormalised() < 1; }, 2));
 }
 
 TEST_F(PlayerTest, AWallBlocksTheLineOfFireAndCutsTheAimCone) {

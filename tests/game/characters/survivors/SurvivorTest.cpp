@@ -50,6 +50,14 @@ TEST_F(SurvivorTest, WaitsToBeRescuedAndThenFollows) {
     EXPECT_TRUE(StepUntil([] { return Gap() < 17; }, 6)) << "one who is left far behind sprints";
 }
 
+TEST_F(SurvivorTest, FollowsAPlayerWithoutACameraTracker) {
+    Begin(kWaiting);
+    DestroyNow(ThePlayer()._pCameraTracker());
+    Rescue();
+    MovePlayerTo({0, 0, -12});
+    EXPECT_TRUE(StepUntil([] { return Gap() < Survivor::FOLLOW_PLAYER_OFFSET_RADIUS + 1; }, 8));
+}
+
 TEST_F(SurvivorTest, ShootsReloadsAndRunsDry) {
     Begin(kWaiting);
     Rescue();
