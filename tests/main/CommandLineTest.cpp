@@ -78,12 +78,15 @@ TEST_F(CommandLineTest, ARunOfSomeFramesDrawsAndQuitsWithoutAWord) {
     EXPECT_EQ(Bitmap::Decode({reinterpret_cast<const uint8_t*>(png.data()), png.size()}).width, 320);
 }
 
-TEST_F(CommandLineTest, ATerminationSignalIsANormalQuit) {
-    const pid_t game = Start({"--size", "320x200"});
-    while (!fs::exists(DataPath() / "save.sqlite3") && waitpid(game, nullptr, WNOHANG) == 0) usleep(10'000);
-    kill(game, SIGTERM);
-    EXPECT_EQ(Finish(game).status, 0);
-    EXPECT_TRUE(KeyValueStore(DataPath() / "save.sqlite3").HasKey("AOCE_ACT"));
+TEST_F(CommandLineTest, AnInterruptOrATerminationSignalIsANormalQuit) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        fs::remove_all(DataPath());
+        const pid_t game = Start({"--size", "320x200"});
+        while (!fs::exists(DataPath() / "save.sqlite3") && waitpid(game, nullptr, WNOHANG) == 0) usleep(10'000);
+        kill(game, signal);
+        EXPECT_EQ(Finish(game).status, 0) << signal;
+        EXPECT_TRUE(KeyValueStore(DataPath() / "save.sqlite3").HasKey("AOCE_ACT")) << signal;
+    }
 }
 
 TEST_F(CommandLineTest, WhatKeepsTheGameFromStartingGetsAClearLineAndStatus1) {
