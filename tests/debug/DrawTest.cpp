@@ -5,6 +5,7 @@
 #include "debug/draw/DebugProfiler.h"
 #include "debug/draw/DrawArrow.h"
 #include "debug/draw/IconCreator.h"
+#include "engine/content/Content.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DebugLines.h"
@@ -32,7 +33,9 @@ TEST_F(DrawTest, ShapesHaveTheirLinesWhateverTheSizes) {
         {[] { DrawPlane({}, Vector3::Up(), 3, kInk); }, 8},
         {[] { DrawPlane({}, Vector3::Up(), 3, kInk, {}, 0); }, 0},
         {[] { DrawPlane({}, Vector3::Forward(), 3, kInk); }, 0},
+        {[] { DrawPlane({}, Vector3::Up(), Math::kInfinity, kInk); }, 0},
         {[] { DrawCircle({}, 1, 0, kInk, {}); }, 4},
+        {[] { DrawCircle({}, 1, 1e-30f, kInk, {}); }, 1 << 16},
         {[] { DrawCylinder({}, 1, 1, 1, kInk, {}); }, 21},
         {sector(0, 2, 1, 1), 4},
         {sector(1, 2, 0, 1), 2},
@@ -101,8 +104,17 @@ TEST_F(PictureTest, AnIconRecoversEachPixelsOpacity) {
     AddCamera();
     DrawQuadImmediate({-9, 0, 0}, {-9, 9, 0}, {0, 9, 0}, {0, 0, 0}, Color::Green(), Color::Clear());
     DrawQuadImmediate({9, 0, 0}, {9, 9, 0}, {0, 9, 0}, {0, 0, 0}, Color::Red().WithAlpha(0.5f), Color::Clear());
-    Bitmap icon;
-    creator.CreateIcon([&](const auto& png) { icon = Bitmap::Decode(png); });
+    const auto file = DataPath() / "icon.png";
+    creator.CreateIcon([&](const std::vector<uint8_t>& png) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    });
+    const std::string png = Content::ReadFile(file);
+    constexpr size_t kColourTypeByte = 25;
+    constexpr char kTrueColourWithAlpha = 6;
+    ASSERT_GT(png.size(), kColourTypeByte);
+    EXPECT_EQ(png[kColourTypeByte], kTrueColourWithAlpha);
+    const Bitmap icon = Bitmap::Decode({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
     ASSERT_EQ(icon.width, 512);
     const auto at = [&](int x, int y) { return std::vector<int>(icon.At(x, y), icon.At(x, y) + 4); };
     using testing::ElementsAre;

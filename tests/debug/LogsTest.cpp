@@ -136,7 +136,10 @@ TEST_F(LogPopupTest, DropsWhatThePoolCannotHoldAndOutlivesItsView) {
     Report({"a"});
     DestroyNow(&DebugLogPopup::_pInstance()->Object());
     Step();
-    Report({"a"});
+    Report({"a", "b"});
+    DebugLogPopupController::InitPopup();
+    Report({"c"});
+    EXPECT_EQ(Shown(), "c1");
 }
 
 }  // namespace

@@ -76,6 +76,11 @@ TEST_F(CommandLineTest, ARunOfSomeFramesDrawsAndQuitsWithoutAWord) {
     EXPECT_EQ(result.output, "");
     const std::string png = Content::ReadFile(Beside("last.png"));
     EXPECT_EQ(Bitmap::Decode({reinterpret_cast<const uint8_t*>(png.data()), png.size()}).width, 320);
+    EXPECT_FALSE(fs::exists(DataPath() / "GameLog.txt"));
+
+    EXPECT_EQ(Run({"--debug", "--frames", "120", "--size", "320x200"}).output, "");
+    EXPECT_THAT(Content::ReadFile(DataPath() / "GameLog.txt"),
+                testing::EndsWith("\r\n\r\nExternal Message Handler destroyed [OnQuit]\r\n\r\n"));
 }
 
 TEST_F(CommandLineTest, AnInterruptOrATerminationSignalIsANormalQuit) {

@@ -98,6 +98,8 @@ TEST_F(DebugMenuTest, ThreeFingersOpenItAndTheGameWaitsUntilItIsLeft) {
     StepSeconds(1);
     for (int finger = 0; finger < 3; ++finger) _hand->Up(finger);
     ASSERT_TRUE(Menu()._pIsShowing());
+    Step();
+    Shoot("debug-menu");
     EXPECT_TRUE(KorviEngine::UIInputBlocker::_pIsInputBlocked());
     EXPECT_THAT(Labels(), testing::UnorderedElementsAre("...", "CORE TECH", "Ftue"));
 
@@ -154,7 +156,13 @@ TEST_F(DebugMenuTest, TheAssetReportIsShownComparedAndSaved) {
     const std::string report = Info();
     Press({"Save asset report to file"});
     ASSERT_THAT(Info(), StartsWith("File saved to \"" + DataPath().string() + "/asset_report_"));
-    EXPECT_EQ(Content::ReadFile(Text::Split(Info(), '"')[1]), report);
+    const std::filesystem::path saved = Text::Split(Info(), '"')[1];
+    EXPECT_EQ(Content::ReadFile(saved), report);
+    std::filesystem::remove(saved);
+    std::filesystem::create_directories(saved / "in the way");
+    Press({"Save asset report to file"});
+    EXPECT_EQ(Info(), "Could not save to \"" + saved.string() + "\"");
+    EXPECT_TRUE(_log.Take(LogKind::Warning, "Failed to write file"));
 }
 
 TEST_F(DebugMenuTest, TheBrowserWalksLiveValuesAndHidesSecrets) {

@@ -10,6 +10,8 @@ namespace {
 constexpr DDrawLineFunc kDrawLineFuncs[] = {nullptr, DrawLine_Debug, DrawLine_Gizmos};
 constexpr EDrawLineFunc kDefaultDrawLineFunc = EDrawLineFunc::Debug;
 constexpr int kMinSegments = 4;
+/// Far more than a ring can show, so that a tiny arc length still ends.
+constexpr int kMaxSegments = 1 << 16;
 constexpr int kCorners = 8;
 /// The bit of a corner's index that puts it on the positive side of each axis.
 constexpr int kAxisBits[] = {4, 2, 1};
@@ -44,7 +46,7 @@ void DrawMapped(Vector3 start, Vector3 end, Color colour, const PointFn& map) {
 /// Calls back with the two ends of each segment of a ring, as (sine, cosine) times the radius.
 void ForEachSegment(float radius, float arcLength, const auto& visit) {
     const int wanted = arcLength > 0 ? Math::CeilToInt(radius * Math::kTwoPi / arcLength) : 0;
-    const int count = std::max(kMinSegments, wanted);
+    const int count = std::clamp(wanted, kMinSegments, kMaxSegments);
     const auto point = [&](int step) {
         const float angle = Math::kTwoPi * static_cast<float>(step) / static_cast<float>(count);
         return Vector2{std::sin(angle), std::cos(angle)} * radius;
@@ -99,7 +101,7 @@ void DrawPlane(Vector3 pos, Vector3 normal, float size, Color colour, std::optio
     const Scope scope;
     const Vector3 u = Vector3::Cross(normal, fwdHint.value_or(Vector3::Forward())).Normalized();
     const Vector3 v = Vector3::Cross(u, normal).Normalized();
-    if (!(res > 0) || u == Vector3::Zero() || v == Vector3::Zero()) return;
+    if (!(res > 0) || !std::isfinite(size / res) || u == Vector3::Zero() || v == Vector3::Zero()) return;
     const float start = -std::trunc(size / 2 / res) * res;
     const float end = start + size;
     const auto drawLines = [&](Vector3 across, Vector3 along) {

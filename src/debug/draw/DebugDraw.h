@@ -42,7 +42,7 @@ private:
 void DrawLine(Vector3 start, Vector3 end, Color colour);
 void DrawTransform(Vector3 position, Quaternion rotation, Vector3 scale);
 
-/// A square grid with lines `res` apart. Nothing for a `res` of 0 or less, or a normal along the hint.
+/// A square grid with lines `res` apart. Nothing for a `res` of 0 or less, an endless size, or a normal along the hint.
 void DrawPlane(Vector3 pos, Vector3 normal, float size, Color colour, std::optional<Vector3> fwdHint = {},
                float res = DefaultPlaneRes);
 /// Around the point nearest to `pos` of the plane that lies `distance` along its normal.

@@ -32,6 +32,8 @@ void DebugLogPopup::OnCreate() {
 void DebugLogPopup::OnDestroy() {
     if (_instance == this) _instance = nullptr;
     if (DebugLogPopupController::_pPopup() == this) DebugLogPopupController::_pPopup(nullptr);
+    // The message it showed is over, so that a later view shows those that follow.
+    if (const std::function<void()> onClosed = std::exchange(_onClosed, nullptr)) onClosed();
 }
 
 void DebugLogPopup::Show(std::string_view condition, std::string_view stackTrace, LogKind logType, int logCount,
