@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int kMostLaunches = 1000;
-constexpr int kLongestShortLife = 1200;
+/// About a minute: long enough to pass an objective as often as not.
+constexpr int kLongestShortLife = 4000;
 
 /// What the launches of one play-through tell one another, in memory that outlives them.
 struct Legacy {
