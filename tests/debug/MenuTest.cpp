@@ -2,6 +2,7 @@
 #include "debug/menu/KorviDebugMenuButton.h"
 #include "debug/menu/KorviDebugMenuManager.h"
 #include "engine/core/Display.h"
+#include "engine/core/Errors.h"
 #include "engine/ui/EventSystem.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +36,7 @@ protected:
 TEST_F(MenuTest, PagesAreBuiltAndRegisteredBeforeAnyManager) {
     const auto ftue = std::make_shared<KorviDebugMenu>("Ftue");
     const auto skip = ftue->AddNewButton("Skip All", [] {});
+    EXPECT_THROW(ftue->AddNewButton(Page()), ArgumentError);
     EXPECT_THAT(Labels(*ftue), ElementsAre("...", "Skip All"));
     EXPECT_EQ(ftue->Buttons()[0]->_pButtonId(), "Ftue_Button_0");
     EXPECT_EQ(skip->_pButtonId(), "Ftue_Button_1");

@@ -2,6 +2,7 @@
 
 #include "debug/gui/Gui.h"
 #include "debug/menu/KorviDebugMenuManager.h"
+#include "engine/core/Errors.h"
 
 KorviDebugMenuButton::KorviDebugMenuButton(KorviDebugMenu& parentMenu)
     : _parentMenu(parentMenu), _buttonId(parentMenu.GenerateButtonId()) {}
@@ -21,6 +22,7 @@ KorviDebugMenuButton::KorviDebugMenuButton(KorviDebugMenu& parentMenu, TextFunct
 
 KorviDebugMenuButton::KorviDebugMenuButton(KorviDebugMenu& parentMenu, std::shared_ptr<KorviDebugMenu> navigateTo)
     : KorviDebugMenuButton(parentMenu) {
+    if (!navigateTo) throw ArgumentError("A button that opens a page needs the page");
     _buttonText = navigateTo->Name();
     _navigateToOnPress = std::move(navigateTo);
 }
