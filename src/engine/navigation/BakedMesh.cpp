@@ -1,6 +1,7 @@
 #include "engine/navigation/BakedMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Errors.h"
 #include "engine/navigation/DetourVectors.h"
@@ -33,14 +34,22 @@ void BakedMesh::Carve(std::span<const Bounds> regions, std::span<const ConvexSha
 std::optional<BakedMesh::Spot> BakedMesh::Nearest(Vector3 position, float maxDistance,
                                                   const dtQueryFilter& filter) const {
     const Bounds& bounds = _baker.Input().bounds;
-    const float pastEverything = Vector3::Distance(position, bounds.center) + bounds.extents.Length() + kSnapDistance;
+    const Vector3 gap = position - bounds.ClosestPoint(position);
+    // In double, which holds the square of any float.
+    const double outside = std::hypot(double{gap.x}, double{gap.y}, double{gap.z});
+    if (!std::isfinite(outside) || outside > maxDistance) return std::nullopt;
+    // A search from far out, as a spoilt save can ask for, would visit every tile on its way in. It starts from the
+    // mesh's nearest side instead, which from that far makes no difference.
+    const bool isFarOut = outside > bounds.extents.Length();
+    const Vector3 from = isFarOut ? bounds.ClosestPoint(position) : position;
+    const float pastEverything = Vector3::Distance(from, bounds.center) + bounds.extents.Length() + kSnapDistance;
     if (!std::isfinite(pastEverything)) return std::nullopt;
-    const float limit = std::min(maxDistance, pastEverything);
+    const float limit = std::min(isFarOut ? static_cast<float>(maxDistance - outside) : maxDistance, pastEverything);
     for (float reach = std::min(kSnapDistance, limit);; reach = std::min(reach * 4, limit)) {
         Spot spot;
-        _query.findNearestPoly(Floats(position), Floats(Vector3::One() * reach), &filter, &spot.polygon,
+        _query.findNearestPoly(Floats(from), Floats(Vector3::One() * reach), &filter, &spot.polygon,
                                Floats(spot.point));
-        if (spot.polygon && Vector3::Distance(spot.point, position) <= reach) return spot;
+        if (spot.polygon && Vector3::Distance(spot.point, from) <= reach) return spot;
         if (!(reach < limit)) return std::nullopt;
     }
 }

@@ -63,6 +63,8 @@ TEST_F(NavigationTest, NearestPointsLieOnOpenGroundOfTheAreasAskedFor) {
     EXPECT_FALSE(NavMesh::NearestPoint({-15, 0, -15}, 4)) << "inside the house";
     EXPECT_LT(NavMesh::NearestPoint({-15, 6, -15}, Math::kInfinity)->y, 0.1f) << "on its roof";
     EXPECT_NEAR(NavMesh::NearestPoint({500, 0, 0}, Math::kMaxFloat)->x, 29.6f, 0.3f);
+    EXPECT_NEAR(NavMesh::NearestPoint({3e37f, 0, 0}, Math::kInfinity).value_or(Vector3()).x, 29.6f, 0.3f) << "far out";
+    EXPECT_FALSE(NavMesh::NearestPoint({3e37f, 0, 0}, 1e30f));
     EXPECT_LT(Vector3::Distance(*NavMesh::NearestPoint({}, Math::kInfinity, 8), {15, 0, -15}), 0.4f);
     EXPECT_FALSE(NavMesh::NearestPoint({20, 0, -20}, 4, 1));
 
