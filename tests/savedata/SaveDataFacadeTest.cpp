@@ -211,6 +211,41 @@ TEST_F(SaveDataFacadeTest, OnlyTheCurrentSlotIsReadAndWritten) {
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(SaveDataFacadeTest, TheCurrentSlotKeepsEveryKindOfValueAndNoSlotKeepsNone) {
+    const DateTime moment = DateTime::From(2026, 12, 21, 19, 4, 6);
+    const auto write = [&] {
+        Slots::SetBool("bool", true);
+        Slots::SetInt("int", -3);
+        Slots::SetLong("long", -5'000'000'000);
+        Slots::SetULong("ulong", UINT64_MAX);
+        Slots::SetFloat("float", 0.5f);
+        Slots::SetDouble("double", 0.1 + 0.2);
+        Slots::SetString("string", "x|y");
+        Slots::SetDateTime("date", moment);
+    };
+    write();
+    EXPECT_FALSE(Slots::GetBool("bool") || Slots::HasKey("int"));
+    EXPECT_EQ(Slots::GetString("string", "none"), "none");
+    EXPECT_EQ(Slots::GetDateTime("date", {}), DateTime());
+
+    Slots::SetCurrentSlot(1);
+    write();
+    EXPECT_TRUE(Slots::GetBool("bool"));
+    EXPECT_EQ(Slots::GetInt("int"), -3);
+    EXPECT_EQ(Slots::GetLong("long"), -5'000'000'000);
+    EXPECT_EQ(Slots::GetULong("ulong"), UINT64_MAX);
+    EXPECT_EQ(Slots::GetFloat("float"), 0.5f);
+    EXPECT_EQ(Slots::GetDouble("double"), 0.3);
+    EXPECT_EQ(Slots::GetString("string"), "x|y");
+    EXPECT_EQ(Slots::GetDateTime("date"), moment);
+    EXPECT_EQ(Store().GetString("slot1_date"), "12/21/2026 19:04:06");
+
+    Slots::DeleteKey("int");
+    EXPECT_FALSE(Slots::HasKey("int") || Store().HasKey("slot1_int"));
+    Slots::DeleteAll();
+    EXPECT_FALSE(Slots::HasKey("string") || Store().HasKey("slot1_string"));
+}
+
 TEST_F(SaveDataFacadeTest, DeletingASlotReachesTheStoreUnlessItIsRefused) {
     Store().SetString("SDF_SIL", "1||-3|x");
     Store().SetString("slot1_SDGKLK", "k:INT");

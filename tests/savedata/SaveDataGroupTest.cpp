@@ -1,5 +1,6 @@
 #include "savedata/SaveDataGroup.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "savedata/MemoryBackend.h"
 #include "savedata/SaveDataFacade.h"
@@ -77,6 +78,21 @@ TEST_F(SaveDataGroupTest, TakesAnyBytesAsItsTextOrKeyList) {
         ASSERT_EQ(group.GetInt("key"), round);
     }
     _log.Clear();
+}
+
+TEST_F(SaveDataGroupTest, OnlyTheKeyCheckRefusesTheKeyListsSeparatorsWhichSplitTheListOnTheNextLoad) {
+    EXPECT_THROW(SaveDataGroup::ValidateKey("a:b"), ArgumentError);
+    EXPECT_THROW(SaveDataGroup::ValidateKey("a;b"), ArgumentError);
+    EXPECT_NO_THROW(SaveDataGroup::ValidateKey("a|b"));
+    {
+        SaveDataGroup group("G", In(_old));
+        group.SetInt("a:b", 1);
+        EXPECT_EQ(group.GetInt("a:b"), 1);
+    }
+    SaveDataGroup reloaded("G", In(_old));
+    EXPECT_TRUE(_log.TakeError("Failed to split key-value: a:b:INT"));
+    EXPECT_EQ(reloaded.CountKeys(), 0);
+    EXPECT_EQ(_old.GetInt("G_a:b", 0), 1);
 }
 
 TEST_F(SaveDataGroupTest, AMigrationWaitsForAccessAndDeletesOnlyWhatItCopied) {

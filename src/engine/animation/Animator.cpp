@@ -32,11 +32,6 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("_controller", &Animator::_controller).Field("_unscaledTime", &Animator::_unscaledTime);
 }
 
-void Animator::SetController(const AnimatorController* controller) {
-    _controller = controller;
-    _playback.reset();
-}
-
 Animator::Playback* Animator::EnsurePlayback() const {
     if (!_controller) return nullptr;
     if (!_playback) _playback = std::make_shared<Playback>(*_controller, RandomGenerator(InstanceId()).Value());

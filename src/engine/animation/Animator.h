@@ -18,7 +18,6 @@ public:
 
     static constexpr int ParameterId(std::string_view name) { return AnimatorParameterId(name); }
 
-    void SetController(const AnimatorController* controller);
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     float GetFloat(int id) const;

@@ -12,11 +12,6 @@ constexpr int kSamplesPerSegment = 32;
 
 void CameraPath::Describe(TypeBuilder<CameraPath>& type) { type.Field("_waypoints", &CameraPath::_waypoints); }
 
-void CameraPath::SetWaypoints(std::vector<Vector3> waypoints) {
-    _waypoints = std::move(waypoints);
-    _samples.clear();
-}
-
 float CameraPath::Length() const { return Samples().back().distance; }
 
 Vector3 CameraPath::PointAt(float distance) const {

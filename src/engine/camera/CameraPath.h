@@ -10,8 +10,6 @@ class CameraPath : public Component {
 public:
     static void Describe(TypeBuilder<CameraPath>& type);
 
-    void SetWaypoints(std::vector<Vector3> waypoints);
-
     float Length() const;
     /// In world space; a distance beyond either end gives that end.
     Vector3 PointAt(float distance) const;

@@ -25,8 +25,6 @@ struct Color {
 
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> Parse(std::string_view text);
-    /// All three from 0 to 1.
-    static Color FromHsv(float hue, float saturation, float value);
 
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
     friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }

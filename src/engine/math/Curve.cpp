@@ -25,16 +25,10 @@ Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float e
     return {{{startTime, startValue}, {endTime, endValue}}};
 }
 
-Curve Curve::Constant(float value) { return {{CurveKey{0, value}}}; }
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &CurveKey::time);
     if (next == keys.begin()) return next->value;
     if (next == keys.end()) return keys.back().value;
     return Interpolate(*std::prev(next), *next, time);
-}
-
-void Curve::AddKey(const CurveKey& key) {
-    keys.insert(std::ranges::upper_bound(keys, key.time, {}, &CurveKey::time), key);
 }

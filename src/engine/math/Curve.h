@@ -19,11 +19,9 @@ struct Curve {
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
-    static Curve Constant(float value);
 
     /// 0 for a curve with no keys.
     float Evaluate(float time) const;
-    void AddKey(const CurveKey& key);
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 
     bool operator==(const Curve&) const = default;

@@ -8,11 +8,6 @@ bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kEpsilon * 8);
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     constexpr float kShortestSmoothTime = 1e-4f;
     if (deltaTime <= 0) return current;
@@ -25,10 +20,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const bool overshot = (target - current) * (next - target) > 0;
     velocity = overshot ? 0 : (velocity - frequency * drift) * decay;
     return overshot ? target : next;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
 
 }  // namespace Math

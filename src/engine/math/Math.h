@@ -59,13 +59,9 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta);
-
 /// One step of a critically damped spring that never overshoots. The caller keeps `velocity` between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = kInfinity);
 
 /// Drops the fraction. Saturates beyond the range of int; NaN gives 0.
 constexpr int TruncateToInt(double value) {

@@ -81,13 +81,6 @@ Vector3 Quaternion::EulerAngles() const {
     return {pitch, ToPositiveDegrees(std::atan2(m[2].x, m[2].z)), ToPositiveDegrees(std::atan2(m[0].y, m[1].y))};
 }
 
-void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
-    const Vector3 scaledAxis{x, y, z};
-    const float length = scaledAxis.Length();
-    degrees = 2 * std::atan2(length, w) * Math::kRadToDeg;
-    axis = length > 0 ? scaledAxis / length : Vector3::Right();
-}
-
 Quaternion Quaternion::Normalized() const {
     const float length = std::sqrt(Dot(*this, *this));
     return length > 0 ? Quaternion{x / length, y / length, z / length, w / length} : Identity();

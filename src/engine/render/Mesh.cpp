@@ -28,12 +28,6 @@ void Mesh::SetPositions(std::span<const Vector3> positions) {
     Measure();
 }
 
-void Mesh::SetColors(std::span<const Color> colors) {
-    RequireOneForEachVertex(colors.size());
-    for (size_t i = 0; i < colors.size(); ++i) _data.vertices[i].color = Color32::From(colors[i]);
-    ++_version;
-}
-
 void Mesh::SetUvs(std::span<const Vector2> uvs) {
     RequireOneForEachVertex(uvs.size());
     for (size_t i = 0; i < uvs.size(); ++i) _data.vertices[i].uv = uvs[i];

@@ -20,7 +20,6 @@ public:
     void SetPositions(std::span<const Vector3> positions);
 
     /// These take one value for each vertex, and throw `ArgumentError` otherwise.
-    void SetColors(std::span<const Color> colors);
     void SetUvs(std::span<const Vector2> uvs);
     void SetNormals(std::span<const Vector3> normals);
 

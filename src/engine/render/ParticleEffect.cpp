@@ -32,8 +32,6 @@ void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& type) {
         .Method("Stop", &ParticleEffect::Stop);
 }
 
-void ParticleEffect::SetRecipe(ParticleRecipe* recipe) { _recipe = recipe; }
-
 float ParticleEffect::Duration() const { return _recipe ? _recipe->Duration() + _recipe->LongestLife() : 0; }
 
 void ParticleEffect::OnEnable() {

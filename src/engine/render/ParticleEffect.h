@@ -14,7 +14,6 @@ public:
     static void Describe(TypeBuilder<ParticleEffect>& type);
 
     ParticleRecipe* Recipe() const { return _recipe; }
-    void SetRecipe(ParticleRecipe* recipe);
 
     /// These two reach the effects on the objects below as well. `Play` starts afresh, but leaves a running loop be.
     void Play();

@@ -50,6 +50,4 @@ void Component::InvokeRepeating(std::string_view name, float delay, float interv
 
 void Component::CancelInvoke(std::string_view name) { Engine::Get<Scheduler>().Cancel(*this, name); }
 
-bool Component::IsInvoking(std::string_view name) const { return Engine::Get<Scheduler>().IsScheduled(*this, name); }
-
 template const TypeInfo& TypeOf<Component>();

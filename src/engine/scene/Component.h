@@ -46,7 +46,6 @@ public:
     void InvokeRepeating(std::string_view name, float delay, float interval, std::function<void()> callback = nullptr);
     /// Without a name, every timed call of this component.
     void CancelInvoke(std::string_view name = {});
-    bool IsInvoking(std::string_view name = {}) const;
 
     /// To be called by whoever has written a field of a live component through the type registry.
     void NotifyFieldsChanged() { OnFieldsChanged(); }

@@ -77,8 +77,4 @@ SceneObject* FindObject(std::string_view name, Inactive inactive) {
     return FindInScenes(inactive, [&](const SceneObject& object) { return object.Name() == name; });
 }
 
-SceneObject* FindWithTag(std::string_view tag) {
-    return FindInScenes(Inactive::Skip, [&](const SceneObject& object) { return object.HasTag(tag); });
-}
-
 }  // namespace Scenes

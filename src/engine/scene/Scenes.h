@@ -60,8 +60,7 @@ std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
     return found;
 }
 
-/// The first object of this name, or with this tag.
+/// The first object of this name.
 SceneObject* FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
-SceneObject* FindWithTag(std::string_view tag);
 
 }  // namespace Scenes

@@ -1,7 +1,5 @@
 #include "engine/scene/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
@@ -102,10 +100,6 @@ void Scheduler::Cancel(const Component& owner, std::string_view name) {
     for (const auto& call : _calls) {
         if (call->Matches(owner, name)) call->owner = nullptr;
     }
-}
-
-bool Scheduler::IsScheduled(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(_calls, [&](const auto& call) { return call->Matches(owner, name); });
 }
 
 void Scheduler::RunTimedCalls() {

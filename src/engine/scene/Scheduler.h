@@ -41,7 +41,6 @@ public:
 
     void Schedule(Component& owner, std::string_view name, float delay, float interval, std::function<void()> callback);
     void Cancel(const Component& owner, std::string_view name);
-    bool IsScheduled(const Component& owner, std::string_view name) const;
     void RunTimedCalls();
 
 private:

@@ -26,8 +26,6 @@ void Label::Describe(TypeBuilder<Label>& type) {
         .Method("SetText", &Label::SetText);
 }
 
-void Label::SetFont(Font* font) { _font = font; }
-
 const Font& Label::UsedFont() const { return _font ? *_font : Font::Default(); }
 
 TextLayout::Style Label::StyleFor(float width) const {

@@ -22,7 +22,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text) { _text = text; }
 
-    void SetFont(Font* font);
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     void SetAlignment(Alignment alignment) { _alignment = alignment; }

@@ -39,9 +39,27 @@ TEST_F(GeometryTest, AnglesAndAxes) {
     }
 }
 
+TEST_F(GeometryTest, PosesCombineAndUndo) {
+    Vector3 position, inverse;
+    Quaternion rotation, inverseRotation;
+    CombineTransforms({1, 0, 0}, kQuarterTurn, {0, 0, 2}, kQuarterTurn, position, rotation);
+    EXPECT_TRUE(Near(position, {3, 0, 0}));
+    EXPECT_TRUE(Near(rotation * Vector3::Forward(), Vector3::Back()));
+    InvertTransform(position, rotation, inverse, inverseRotation);
+    CombineTransforms(position, rotation, inverse, inverseRotation, position, rotation);
+    EXPECT_TRUE(Near(position, Vector3::Zero()));
+    EXPECT_TRUE(Near(rotation * Vector3::Right(), Vector3::Right()));
+    EXPECT_TRUE(Near(RotateVector2({2, 0}, Math::kPi / 2), {0, 2}));
+}
+
 TEST_F(GeometryTest, LinesAndTangents) {
     EXPECT_TRUE(Near(ClosestPointOnLineSegment({5, 1, 0}, {}, {2, 0, 0}), {2, 0, 0}));
     EXPECT_TRUE(Near(ClosestPointOnLineSegment2D({0.5f, 3}, {}, {2, 0}), {0.5f, 0}));
+    float along = 1;
+    EXPECT_TRUE(ClosestPointOnLine({3, 4, 0}, {}, {2, 0, 0}, along));
+    EXPECT_FLOAT_EQ(along, 1.5f);
+    EXPECT_FALSE(ClosestPointOnLine({3, 4, 0}, {}, {}, along));
+    EXPECT_EQ(along, 0);
     Vector2 found;
     EXPECT_TRUE(IntersectionOfLines({}, {1, 0}, {2, -1}, {0, 1}, found.x, found.y));
     EXPECT_TRUE(Near(found, {2, 1}));

@@ -21,6 +21,8 @@ TEST(MathHelper, FloatsRoundAwayFromZeroAndDoublesToEven) {
     EXPECT_FLOAT_EQ(RoundToPrecision(-0.125f, 2), -0.13f);
     EXPECT_THROW(RoundToPrecision(NAN, 10), IndexError);
     EXPECT_THROW(RoundToPrecision(1.0, 16), ArgumentError);
+    EXPECT_EQ(RoundVector3ToPrecision({0.125f, -2.5f, 1.23456f}, 2), (Vector3{0.13f, -2.5f, 1.23f}));
+    EXPECT_THROW(RoundVector3ToPrecision({}, 10), IndexError);
 }
 
 TEST(MathHelper, RoundingLeavesAloneWhatItCannotScale) {

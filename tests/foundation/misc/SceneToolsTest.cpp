@@ -1,3 +1,4 @@
+#include "engine/content/RecordJson.h"
 #include "engine/core/Errors.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Graphics.h"
@@ -110,6 +111,12 @@ TEST_F(SceneToolsTest, AFlatMeshIsMadeOfWholeQuads) {
                                   Parameters{._meshSize = {1e9f, 1e9f}}, Parameters{._textureSize = {1, 0}}}) {
         EXPECT_THROW(FlatMeshCreator::CreateMesh(bad, quads), ArgumentError);
     }
+
+    EXPECT_EQ(RecordJson::Write(Parameters{}),
+              R"({"_meshSize":{"x":1.0,"y":1.0},"_quadSize":{"x":1.0,"y":1.0},"_textureSize":{"x":1.0,"y":1.0},)"
+              R"("_xAxis":{"x":1.0,"y":0.0,"z":0.0},"_yAxis":{"x":0.0,"y":1.0,"z":0.0}})");
+    const auto stored = RecordJson::Read<Parameters>(R"({"_meshSize": {"x": 2.5, "y": 1}, "_textureSize": {"x": 2}})");
+    EXPECT_EQ(FlatMeshCreator::CreateMesh(stored, quads).Vertices()[3].uv, (Vector2{1.5f, 1}));
 }
 
 TEST_F(SceneToolsTest, ChildrenAreAddedFoundAndDetached) {
