@@ -1,6 +1,7 @@
 #include "savedata/PlayerPrefsUtils.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -15,7 +16,14 @@ bool HasKey(std::string_view key) { return Store().HasKey(key); }
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 bool Flush() { return Store().Flush(); }
 
-bool GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) != 0; }
+/// Only 1 and 0 are ever stored. Any other number is a spoilt entry, which reads as the default: a door read as shut
+/// for good, say, could leave the player no way on.
+bool GetBool(std::string_view key, bool defaultValue) {
+    const int stored = GetInt(key, defaultValue ? 1 : 0);
+    if (stored == 0 || stored == 1) return stored == 1;
+    Log::Warning("[PlayerPrefsUtils] {} holds {}, which is no bool; it reads as {}", key, stored, defaultValue);
+    return defaultValue;
+}
 int GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 float GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 const std::string* FindString(std::string_view key) { return Store().FindString(key); }

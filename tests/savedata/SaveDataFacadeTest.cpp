@@ -36,6 +36,12 @@ TEST_F(SaveDataFacadeTest, ValuesAreStoredInTheirFixedForms) {
     Facade::SetString("D", "x", Facade::CreateSaveDataGroup("TEC"));
 
     EXPECT_EQ(Store().GetInt("bool"), 1);
+    for (const int spoilt : {2147483647, -1}) {
+        Store().SetInt("bool", spoilt);
+        EXPECT_FALSE(Facade::GetBool("bool", false)) << spoilt;
+        EXPECT_TRUE(Facade::GetBool("bool", true)) << spoilt;
+    }
+    Facade::SetBool("bool", true);
     EXPECT_EQ(Store().GetString("long"), "-5000000000");
     EXPECT_EQ(Store().GetString("large"), "1E+15");
     EXPECT_EQ(Store().GetString("date"), "12/21/2026 19:04:06");
