@@ -15,6 +15,7 @@
 
 // Measures the real game in its heaviest fight, and prints a "name value" line for each figure.
 // tolven_bench [SCENE [PICTURE.png]] measures another mission, and saves the frame that it counted.
+// With TOLVEN_BENCH_ONLY=fight it measures only the full fight, which is what a profiler wants to see.
 
 namespace {
 
@@ -142,8 +143,11 @@ int main(int argc, char** argv) {
     if (argc > 2) gPicture = argv[2];
     auto& figures = *static_cast<Figures*>(
         mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    const char* only = std::getenv("TOLVEN_BENCH_ONLY");
+    const bool fightOnly = only && std::string_view(only) == "fight";
     for (const auto measure : {MeasureFullFight, MeasureQuarterFight, MeasureStartAndTrips}) {
         if (!RunApart(measure, figures)) return EXIT_FAILURE;
+        if (fightOnly) break;
     }
     Print(figures);
     return EXIT_SUCCESS;

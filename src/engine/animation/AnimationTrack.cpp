@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTrack.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Quaternion.h"
 
@@ -38,6 +39,12 @@ void AnimationTrack::Finish() {
             keys[key].slope[lane] = SlopeBetween(SegmentSlope(key - 1, lane), SegmentSlope(key, lane));
         }
     }
+    // Between equal keys a curve gives the same value, but for a negative zero, which it makes positive.
+    const AnimatedValue& first = keys.front().value;
+    const auto isNegativeZero = [](float lane) { return lane == 0 && std::signbit(lane); };
+    const bool isSteady = std::ranges::all_of(keys, [&](const AnimationKey& key) { return key.value == first; }) &&
+                          std::ranges::none_of(first, isNegativeZero);
+    if (isSteady && !isOffset) steady = Turn(first);
 }
 
 /// Before the first key and after the last, a loop goes round and any other track lies flat.
@@ -50,10 +57,15 @@ float AnimationTrack::SegmentSlope(int segment, size_t lane) const {
 }
 
 AnimatedValue AnimationTrack::Sample(float time, const AnimatedValue& rest) const {
-    const auto [x, y, z, w] = Interpolate(time);
-    if (isOffset) return {rest[0] + x, rest[1] + y, rest[2] + z, 0};
-    if (property.kind != AnimatedProperty::Kind::Rotation) return {x, y, z, w};
-    const Quaternion turn = Quaternion::Euler(x, y, z);
+    if (steady) return *steady;
+    const AnimatedValue value = Interpolate(time);
+    if (isOffset) return {rest[0] + value[0], rest[1] + value[1], rest[2] + value[2], 0};
+    return Turn(value);
+}
+
+AnimatedValue AnimationTrack::Turn(const AnimatedValue& angles) const {
+    if (property.kind != AnimatedProperty::Kind::Rotation) return angles;
+    const Quaternion turn = Quaternion::Euler(angles[0], angles[1], angles[2]);
     return {turn.x, turn.y, turn.z, turn.w};
 }
 

@@ -24,6 +24,8 @@ struct AnimationTrack {
     bool isOffset = false;
     /// The clip's length when it loops, otherwise 0.
     float period = 0;
+    /// What every sample gives, once finished, when the track never changes and is not an offset.
+    std::optional<AnimatedValue> steady;
 
     /// To be called once, when the keys are in: leads a loop back to its first key, and works out the slopes.
     void Finish();
@@ -33,5 +35,6 @@ struct AnimationTrack {
 
 private:
     AnimatedValue Interpolate(float time) const;
+    AnimatedValue Turn(const AnimatedValue& angles) const;
     float SegmentSlope(int segment, size_t lane) const;
 };

@@ -22,6 +22,8 @@ constexpr int kSearchesPerStep = 6;
 /// Detour only ever creeps up to the end of a path; this near counts as there.
 constexpr float kArrivalDistance = 0.05f;
 constexpr float kMinApproachSpeed = 0.3f;
+/// No path is shorter than the beeline to its end, less what adding up its legs may round away.
+constexpr float kRoundingMargin = 0.01f;
 /// A slide that ends farther than this from its aim has met a wall.
 constexpr float kMaxSlideError = 1;
 /// How far a destination may drift before its path is searched again, when the path's end can follow it and when not.
@@ -198,6 +200,13 @@ float Crowd::RemainingDistance(int member) const {
     // The corners stop short where a carve has broken the corridor.
     distance += LevelDistance(at, end);
     return distance > kArrivalDistance ? distance : 0;
+}
+
+bool Crowd::IsWithin(int member, float distance) const {
+    const bool isBeyond = !IsPathPending(member) && _plans[member].destination && HasPath(member) &&
+                          LevelDistance(Position(member), ToVector(Agent(member).targetPos)) >
+                              std::max(distance, kArrivalDistance) + kRoundingMargin;
+    return !isBeyond && RemainingDistance(member) <= distance;
 }
 
 Vector3 Crowd::Position(int member) const { return ToVector(Agent(member).npos); }

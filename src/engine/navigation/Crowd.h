@@ -39,6 +39,8 @@ public:
     bool IsPathPending(int member) const { return _plans[member].need == Need::Path; }
     PathStatus Status(int member) const;
     float RemainingDistance(int member) const;
+    /// Whether the remaining distance is no more than `distance`; cheaper while the end is still beyond it.
+    bool IsWithin(int member, float distance) const;
     Vector3 Position(int member) const;
     Vector3 Velocity(int member) const;
     Vector3 DesiredVelocity(int member) const;

@@ -66,6 +66,9 @@ void NavMeshAgent::SetDestination(Vector3 destination) {
 bool NavMeshAgent::IsPathPending() const { return _crowd && _crowd->IsPathPending(_member); }
 PathStatus NavMeshAgent::CurrentPathStatus() const { return _crowd ? _crowd->Status(_member) : PathStatus::Invalid; }
 float NavMeshAgent::RemainingDistance() const { return _crowd ? _crowd->RemainingDistance(_member) : 0; }
+bool NavMeshAgent::IsWithin(float distance) const {
+    return _crowd ? _crowd->IsWithin(_member, distance) : 0 <= distance;
+}
 Vector3 NavMeshAgent::Velocity() const { return _crowd ? _crowd->Velocity(_member) : Vector3::Zero(); }
 Vector3 NavMeshAgent::DesiredVelocity() const { return _crowd ? _crowd->DesiredVelocity(_member) : Vector3::Zero(); }
 Vector3 NavMeshAgent::NextPosition() const { return _crowd ? _crowd->Position(_member) : Object().Position(); }

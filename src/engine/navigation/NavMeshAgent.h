@@ -34,6 +34,8 @@ public:
     PathStatus CurrentPathStatus() const;
     /// To the end of the path, also of a partial one. Infinite while pending, 0 without a path.
     float RemainingDistance() const;
+    /// The same as asking whether the remaining distance is no more than `distance`, but quicker from afar.
+    bool IsWithin(float distance) const;
 
     /// A stopped agent stands but keeps its path.
     bool IsStopped() const { return _isStopped; }

@@ -239,9 +239,10 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     mutable Placement _world;
-    mutable Matrix4 _matrix;
+    /// Beside the pose, which a check of the version reads with them.
     mutable bool _isPoseStale = true;
     mutable bool _isMatrixStale = true;
+    mutable Matrix4 _matrix;
 
     bool _isActiveSelf = true;
     bool _isActive = false;

@@ -85,7 +85,6 @@ Pickup* Survivor::FindAmmoPickup() const {
 /// The pickup hands its clips over by itself, once the survivor has walked into it.
 void Survivor::FetchAmmo() {
     if (_agent) _agent->SetDestination(_ammoPickupTarget->Object().Position());
-    const bool isOnTheWay =
-        _agent && (_agent->IsPathPending() || _agent->RemainingDistance() > _agent->StoppingDistance());
+    const bool isOnTheWay = _agent && (_agent->IsPathPending() || !_agent->IsWithin(_agent->StoppingDistance()));
     if (!isOnTheWay || !IsValidPickup(_ammoPickupTarget)) _ammoPickupTarget = nullptr;
 }

@@ -96,7 +96,7 @@ bool BehaviourZombieDefault::PrepareToWalk() {
 /// A path that a shut door cuts short ends too, but that is no reason to attack someone who is far beyond it.
 bool BehaviourZombieDefault::HasReached(const CharacterBase& target) const {
     const NavMeshAgent& agent = *_zombie->_pAgent();
-    if (agent.IsPathPending() || agent.RemainingDistance() > agent.StoppingDistance() + kAttackMargin) return false;
+    if (agent.IsPathPending() || !agent.IsWithin(agent.StoppingDistance() + kAttackMargin)) return false;
     return agent.CurrentPathStatus() == PathStatus::Complete ||
            Vector3::Distance(_zombie->_pPosition(), target._pPosition()) <= BehaviourZombieAttack::kMaxLungeDistance;
 }

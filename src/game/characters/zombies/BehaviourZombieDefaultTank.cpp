@@ -55,5 +55,5 @@ bool BehaviourZombieDefaultTank::MoveTowards(const CharacterBase& target, float 
     if (Vector3::Distance(_zombie->_pPosition(), target._pPosition()) <= stopDistance) return true;
     NavMeshAgent& agent = *_zombie->_pAgent();
     agent.SetDestination(target._pPosition());
-    return !agent.IsPathPending() && agent.RemainingDistance() <= stopDistance;
+    return !agent.IsPathPending() && agent.IsWithin(stopDistance);
 }
