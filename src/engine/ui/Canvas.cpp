@@ -121,14 +121,19 @@ void Canvas::KeepOnScreen() {
 
     const float scale = ScaleFactor();
     const Insets& margin = *_screenMargin;
+    const Rect screen{0, 0, camera->PixelSize().x, camera->PixelSize().y};
     const Rect room = Rect::FromMinMax(Vector2{margin.left, margin.bottom} * scale,
-                                       camera->PixelSize() - Vector2{margin.right, margin.top} * scale);
+                                       screen.Max() - Vector2{margin.right, margin.top} * scale);
     Vector2 slide;
     for (int axis = 0; axis < 2; ++axis) {
-        if (max[axis] - min[axis] >= room.Size()[axis]) {
-            slide[axis] = room.Center()[axis] - (min[axis] + max[axis]) / 2;
+        // The margin gives way before the screen's edge does.
+        const float size = max[axis] - min[axis];
+        const Rect& within = size <= room.Size()[axis] ? room : screen;
+        if (size > within.Size()[axis]) {
+            slide[axis] = within.Center()[axis] - (min[axis] + max[axis]) / 2;
         } else {
-            slide[axis] = std::max(room.Min()[axis] - min[axis], 0.0f) + std::min(room.Max()[axis] - max[axis], 0.0f);
+            slide[axis] =
+                std::max(within.Min()[axis] - min[axis], 0.0f) + std::min(within.Max()[axis] - max[axis], 0.0f);
         }
     }
     if (slide == Vector2::Zero()) return;
