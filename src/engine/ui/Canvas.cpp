@@ -119,11 +119,10 @@ void Canvas::KeepOnScreen() {
     }
     if (min.x > max.x) return;
 
-    const float scale = ScaleFactor();
-    const Insets& margin = *_screenMargin;
     const Rect screen{0, 0, camera->PixelSize().x, camera->PixelSize().y};
-    const Rect room = Rect::FromMinMax(Vector2{margin.left, margin.bottom} * scale,
-                                       screen.Max() - Vector2{margin.right, margin.top} * scale);
+    const Insets& margin = *_screenMargin;
+    const Rect room = Rect::FromMinMax(Vector2{margin.left, margin.bottom} * screen.height,
+                                       screen.Max() - Vector2{margin.right, margin.top} * screen.height);
     Vector2 slide;
     for (int axis = 0; axis < 2; ++axis) {
         // The margin gives way before the screen's edge does.

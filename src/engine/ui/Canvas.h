@@ -72,7 +72,7 @@ private:
     float _distance = 10;
     bool _facesCamera = false;
     bool _isDepthTested = false;
-    /// In the units of a canvas that fills the screen with the same scaler.
+    /// In fractions of the screen's height, so that it keeps its look at any size.
     std::optional<Insets> _screenMargin;
     /// Where the object stood before it was last slid, and where that left it, in its parent's space.
     Vector3 _unslidPosition;

@@ -71,15 +71,15 @@ TEST_F(UiLayoutTest, AWorldCanvasSlidesWithinTheScreenMarginAndBackWhenThereIsRo
     _root = &Spawn(R"({"children": [
         {"tag": "MainCamera", "components": {"Camera": {}}},
         {"name": "Speaker", "position": [11, 5, 10], "children": [
-            {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]}, "CanvasScaler": {"reference": [500, 250]},
-                "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [10, 20, 30, 40]}}, "children": [
+            {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+                "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [0.02, 0.04, 0.06, 0.08]}}, "children": [
                 {"name": "Box", "components": {"Image": {}}}]}]}]})");
     Step();
     const Rect kept = Get<RectTransform>("Box").ScreenRect();
-    EXPECT_NEAR(kept.XMax(), 1000 - 60, 0.5);
-    EXPECT_NEAR(kept.YMax(), 500 - 40, 0.5);
-    EXPECT_GT(kept.x, 20);
-    EXPECT_GT(kept.y, 80);
+    EXPECT_NEAR(kept.XMax(), 1000 - 30, 0.5);
+    EXPECT_NEAR(kept.YMax(), 500 - 20, 0.5);
+    EXPECT_GT(kept.x, 10);
+    EXPECT_GT(kept.y, 40);
 
     Find("Speaker").SetPosition({0, 0, 10});
     Step();
