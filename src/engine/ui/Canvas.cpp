@@ -1,11 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Display.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiState.h"
@@ -30,7 +33,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("order", &Canvas::_order)
         .Field("distance", &Canvas::_distance)
         .Field("faceCamera", &Canvas::_facesCamera)
-        .Field("depthTest", &Canvas::_isDepthTested);
+        .Field("depthTest", &Canvas::_isDepthTested)
+        .Field("screenMargin", &Canvas::_screenMargin);
 }
 
 void Canvas::LayOutAll() {
@@ -40,6 +44,7 @@ void Canvas::LayOutAll() {
         if (!canvas.IsRoot()) continue;
         canvas.Fit();
         Log::Guard(&canvas, [&] { canvas.Rectangle().LayOut(); });
+        canvas.KeepOnScreen();
     }
 }
 
@@ -93,6 +98,48 @@ void Canvas::Fit() {
     Rectangle()._screenSize = Display::Size() / scaleFactor;
     if (camera) return StandBefore(*camera, scaleFactor);
     Stand(Object(), Vector3::FromXY(Display::Size() / 2), {}, scaleFactor);
+}
+
+void Canvas::KeepOnScreen() {
+    SceneObject& object = Object();
+    if (_slidPosition && object.LocalPosition() == *_slidPosition) object.SetLocalPosition(_unslidPosition);
+    _slidPosition.reset();
+    const Camera* camera = EventCamera();
+    if (_mode != CanvasMode::World || !_screenMargin || !camera) return;
+    const Vector3 origin = camera->WorldToScreenPoint(object.Position());
+    if (origin.z <= 0) return;
+
+    Vector2 min{Math::kInfinity, Math::kInfinity};
+    Vector2 max = -min;
+    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled()) continue;
+        const Rect shown = graphic->Rectangle().ScreenRect(camera);
+        min = Vector2::Min(min, shown.Min());
+        max = Vector2::Max(max, shown.Max());
+    }
+    if (min.x > max.x) return;
+
+    const Rect screen{0, 0, camera->PixelSize().x, camera->PixelSize().y};
+    const Insets& margin = *_screenMargin;
+    const Rect room = Rect::FromMinMax(Vector2{margin.left, margin.bottom} * screen.height,
+                                       screen.Max() - Vector2{margin.right, margin.top} * screen.height);
+    Vector2 slide;
+    for (int axis = 0; axis < 2; ++axis) {
+        // The margin gives way before the screen's edge does.
+        const float size = max[axis] - min[axis];
+        const Rect& within = size <= room.Size()[axis] ? room : screen;
+        if (size > within.Size()[axis]) {
+            slide[axis] = within.Center()[axis] - (min[axis] + max[axis]) / 2;
+        } else {
+            slide[axis] =
+                std::max(within.Min()[axis] - min[axis], 0.0f) + std::min(within.Max()[axis] - max[axis], 0.0f);
+        }
+    }
+    if (slide == Vector2::Zero()) return;
+
+    _unslidPosition = object.LocalPosition();
+    object.SetPosition(camera->ScreenToWorldPoint(origin + Vector3::FromXY(slide)));
+    _slidPosition = object.LocalPosition();
 }
 
 void Canvas::StandBefore(const Camera& camera, float scaleFactor) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/Matrix4.h"
+#include "engine/ui/Anchoring.h"
 #include "engine/ui/UiElement.h"
 
 class Camera;
@@ -61,6 +62,8 @@ private:
 
     /// Gives a root canvas its size and pose.
     void Fit();
+    /// Slides a world canvas across its camera's view until what it shows lies `screenMargin` within the screen.
+    void KeepOnScreen();
     void StandBefore(const Camera& camera, float scaleFactor);
 
     CanvasMode _mode = CanvasMode::Overlay;
@@ -69,4 +72,9 @@ private:
     float _distance = 10;
     bool _facesCamera = false;
     bool _isDepthTested = false;
+    /// In fractions of the screen's height, so that it keeps its look at any size.
+    std::optional<Insets> _screenMargin;
+    /// Where the object stood before it was last slid, and where that left it, in its parent's space.
+    Vector3 _unslidPosition;
+    std::optional<Vector3> _slidPosition;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/content/Content.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
@@ -62,6 +64,27 @@ TEST_F(UiLayoutTest, ACameraCanvasAgreesWithItsCamera) {
     EXPECT_TRUE(LiesAt("Box", {900, 0, 100, 50}));
     EXPECT_NEAR(Get<Camera>("Eye").WorldToScreenPoint(Find("Box").Position()).x, 1000, 0.1);
     EXPECT_NEAR(Get<RectTransform>("Box").ScreenToLocal({950, 25}).value().x, -50, 0.1);
+}
+
+TEST_F(UiLayoutTest, AWorldCanvasSlidesWithinTheScreenMarginAndBackWhenThereIsRoom) {
+    Display::SetSize(1000, 500);
+    _root = &Spawn(R"({"children": [
+        {"tag": "MainCamera", "components": {"Camera": {}}},
+        {"name": "Speaker", "position": [11, 5, 10], "children": [
+            {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+                "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [0.02, 0.04, 0.06, 0.08]}}, "children": [
+                {"name": "Box", "components": {"Image": {}}}]}]}]})");
+    Step();
+    const Rect kept = Get<RectTransform>("Box").ScreenRect();
+    EXPECT_NEAR(kept.XMax(), 1000 - 30, 0.5);
+    EXPECT_NEAR(kept.YMax(), 500 - 20, 0.5);
+    EXPECT_GT(kept.x, 10);
+    EXPECT_GT(kept.y, 40);
+
+    Find("Speaker").SetPosition({0, 0, 10});
+    Step();
+    const float pixels = 250 / (10 * std::tan(30 * Math::kDegToRad));
+    EXPECT_TRUE(LiesAt("Box", {500 - pixels, 250 - pixels / 2, 2 * pixels, pixels}));
 }
 
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndClosesGaps) {
