@@ -26,6 +26,15 @@ constexpr int kNoId = -1;
 /// Real seconds, after which a companion appears where the player stands.
 constexpr float kSpawnSearchTime = 1;
 
+/// Metres between a saved position and the walkable ground, beyond which the save is spoilt.
+constexpr float kSavedPositionTolerance = 5;
+
+/// In a scene without walkable ground, anywhere is.
+bool IsOnTheMap(Vector3 position) {
+    const bool hasGround = NavMesh::NearestPoint({}, std::numeric_limits<float>::infinity()).has_value();
+    return !hasGround || NavMesh::NearestPoint(position, kSavedPositionTolerance).has_value();
+}
+
 /// One try at a random point near `centre` from which there is a way to it.
 std::optional<Vector3> TryPointAround(Vector3 centre, float radius, NavMeshPath& path) {
     const Vector3 candidate = centre + Extensions::XYtoXZ(Random::InsideUnitCircle()) * radius;
@@ -77,7 +86,12 @@ void MissionSceneManager::SpawnPlayer() {
 
     _player->Initialise(PlayerSession::GetPlayerCharacter(), eBehaviourType::PLAYER_MISSION_DEFAULT, kNoId);
     if (const std::optional<Vector3> saved = MissionController::TryGetPlayerPositionFromProgress()) {
-        _player->TeleportToPositionAndRotation(*saved, std::nullopt, true);
+        if (IsOnTheMap(*saved)) {
+            _player->TeleportToPositionAndRotation(*saved, std::nullopt, true);
+        } else {
+            Log::Warning("{}The saved position ({}, {}, {}) lies off the map: the player starts at the start point",
+                         DEBUG_LOG_PREFIX, saved->x, saved->y, saved->z);
+        }
     }
     _player->SetCameraTrackerPosition(_player->_pPosition());
     // The team takes some frames to arrive, and until then crates, doors and checkpoints are not yet as they were left.

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -18,6 +20,7 @@
 #include "game/missions/world/TimeOfDayData.h"
 #include "game/missions/world/TimeOfDayManager.h"
 #include "game/missions/world/WorldFixture.h"
+#include "savedata/SaveDataFacade.h"
 
 namespace {
 
@@ -148,6 +151,25 @@ TEST_F(MissionSceneTest, ASaveAsTheDoorShutsResumesBeyondIt) {
     Play([&] {
         EXPECT_TRUE(The<Door>()._pHasBeenClosed());
         EXPECT_GT(ThePlayer()._pPosition().z, 6);
+    });
+}
+
+TEST_F(MissionSceneTest, ASavedPositionOffTheMapIsPassedOver) {
+    Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
+    Play([&] {
+        JumpTo(0, 5);
+        StepSeconds(1);
+        ThePlayer().Object().SetPosition({0, 0, 10});
+        ASSERT_TRUE(StepUntil([] { return The<Door>()._pHasBeenClosed(); }));
+    });
+    Launch([] {
+        nlohmann::json record = nlohmann::json::parse(SaveDataFacade::GetString("McMpSk"));
+        record["_playerPosX"] = 2147483648.0;
+        SaveDataFacade::SetString("McMpSk", record.dump());
+    });
+    Play([&] {
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "lies off the map"));
+        EXPECT_LT(ThePlayer()._pPosition().z, 6);
     });
 }
 
