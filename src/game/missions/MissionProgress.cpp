@@ -60,6 +60,8 @@ void MissionProgress::SetPlayerPosition(Vector3 position) {
 bool MissionProgress::Fits(const Mission& mission) const {
     const std::vector<Mission::MissionStep>& steps = mission._pMissionSteps();
     if (_stepIndex < 0 || _stepIndex >= std::ssize(steps)) return false;
+    // A phase that no zombie, door or trigger waits for would leave the mission with no way on.
+    if (_zombiePhase < eZombiePhase::NOT_SET || _zombiePhase > eZombiePhase::THREE) return false;
     return _objectiveIndex >= 0 && _objectiveIndex <= std::ssize(steps[_stepIndex]._objectives);
 }
 

@@ -251,7 +251,8 @@ TEST_F(Missions, TheDeadCompleteNothingAndResumeNothing) {
 TEST_F(Missions, AnUnusableRecordIsDroppedWithItsTeam) {
     for (const char* text : {R"({"_missionId":"haul")", R"({"_missionId":"haul","_stepIndex":2})",
                              R"({"_missionId":"haul","_stepIndex":1,"_objectiveIndex":2})",
-                             R"({"_missionId":"haul","_objectiveIndex":-1})", R"({"_missionId":"gone"})"}) {
+                             R"({"_missionId":"haul","_objectiveIndex":-1})",
+                             R"({"_missionId":"haul","_zombiePhase":7})", R"({"_missionId":"gone"})"}) {
         Play([&] { Choose("haul", true); });
         Store("McMpSk", text);
         Play([&] {
