@@ -26,13 +26,14 @@ constexpr int kNoId = -1;
 /// Real seconds, after which a companion appears where the player stands.
 constexpr float kSpawnSearchTime = 1;
 
-/// Metres between a saved position and the walkable ground, beyond which the save is spoilt.
-constexpr float kSavedPositionTolerance = 5;
+/// Metres within which a saved position must be reachable. In a scene without walkable ground, anywhere is.
+constexpr float kSavedPositionReach = 2;
 
-/// In a scene without walkable ground, anywhere is.
-bool IsOnTheMap(Vector3 position) {
+/// A spoilt save could put the player out of the world, or on ground cut off from everything that is left to do.
+bool CanHaveWalkedTo(Vector3 position, Vector3 start) {
     const bool hasGround = NavMesh::NearestPoint({}, std::numeric_limits<float>::infinity()).has_value();
-    return !hasGround || NavMesh::NearestPoint(position, kSavedPositionTolerance).has_value();
+    return !hasGround ||
+           NavMesh::IsReachableIgnoringObstacles(start, position, NavMesh::kAllAreas, kSavedPositionReach);
 }
 
 /// One try at a random point near `centre` from which there is a way to it.
@@ -86,10 +87,10 @@ void MissionSceneManager::SpawnPlayer() {
 
     _player->Initialise(PlayerSession::GetPlayerCharacter(), eBehaviourType::PLAYER_MISSION_DEFAULT, kNoId);
     if (const std::optional<Vector3> saved = MissionController::TryGetPlayerPositionFromProgress()) {
-        if (IsOnTheMap(*saved)) {
+        if (CanHaveWalkedTo(*saved, StartPoint().Position())) {
             _player->TeleportToPositionAndRotation(*saved, std::nullopt, true);
         } else {
-            Log::Warning("{}The saved position ({}, {}, {}) lies off the map: the player starts at the start point",
+            Log::Warning("{}The saved position ({}, {}, {}) cannot be reached: the player starts at the start point",
                          DEBUG_LOG_PREFIX, saved->x, saved->y, saved->z);
         }
     }

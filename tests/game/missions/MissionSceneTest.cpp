@@ -154,7 +154,7 @@ TEST_F(MissionSceneTest, ASaveAsTheDoorShutsResumesBeyondIt) {
     });
 }
 
-TEST_F(MissionSceneTest, ASavedPositionOffTheMapIsPassedOver) {
+TEST_F(MissionSceneTest, ASavedPositionThatCannotBeReachedIsPassedOver) {
     Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
     Play([&] {
         JumpTo(0, 5);
@@ -168,7 +168,7 @@ TEST_F(MissionSceneTest, ASavedPositionOffTheMapIsPassedOver) {
         SaveDataFacade::SetString("McMpSk", record.dump());
     });
     Play([&] {
-        EXPECT_TRUE(_log.Take(LogKind::Warning, "lies off the map"));
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "cannot be reached"));
         EXPECT_LT(ThePlayer()._pPosition().z, 6);
     });
 }
