@@ -52,7 +52,10 @@ void PlayerSession::OnStartInitialising() {
     SaveDataFacade::_pOnSave().Unsubscribe(&_sessionData);
     SaveDataFacade::_pOnSave().Subscribe(&_sessionData, &Save);
 
-    if (_sessionData->_playerInfo.IsDead()) _sessionData->_playerInfo.Revive();
+    // A spoilt record may give the player no health to come back with.
+    CharacterInfo& player = _sessionData->_playerInfo;
+    if (!(player._maxHealth > 0)) player._maxHealth = NewSessionData()._playerInfo._maxHealth;
+    if (player.IsDead()) player.Revive();
     _pInitialisationState(InitialisationState::FINISHED);
 }
 

@@ -71,6 +71,11 @@ TEST_F(PlayerProgress, AbsentAndOddStoredValuesReadAsANewRecords) {
     });
 }
 
+TEST_F(PlayerProgress, APlayerStoredDeadWithNoHealthToComeBackWithStartsWithTheNewRecordsHealth) {
+    Store("SK_PsSd", R"({"_playerInfo":{"_health":-7,"_maxHealth":-7}})");
+    Play([&] { EXPECT_EQ(PlayerSession::TryGetPlayerHealth(), 80); });
+}
+
 TEST_F(PlayerProgress, EachAwardGainsOneLevelAtMost) {
     Play([&] {
         std::vector<int> raised;
