@@ -16,6 +16,7 @@
 // Measures the real game in its heaviest fight, and prints a "name value" line for each figure.
 // tolven_bench [SCENE [PICTURE.png]] measures another mission, and saves the frame that it counted.
 // With TOLVEN_BENCH_ONLY=fight it measures only the full fight, which is what a profiler wants to see.
+// TOLVEN_BENCH_FRAMES=N shortens the warm-up and each measured fight to N frames, for a slow profiler.
 
 namespace {
 
@@ -31,6 +32,12 @@ constexpr int kTrips = 25;
 
 std::string gScene = "MissionDepot";
 std::string gPicture;
+
+int Frames(int frames) {
+    const char* given = std::getenv("TOLVEN_BENCH_FRAMES");
+    const int shortened = given ? std::atoi(given) : 0;
+    return shortened > 0 ? std::min(frames, shortened) : frames;
+}
 
 struct Figures {
     double simMs, floorMs, quarterMs, p99Ratio, allocations, frameMs, startMs, loadMs, peakRssMb, rssGrowthMb;
@@ -60,19 +67,19 @@ Horde StartFight(RunningGame& game, HordeSize size) {
     game.SkipToHomeBase();
     game.EnterMission(gScene);
     Horde horde(size);
-    Fight(game, horde, kWarmUpFrames);
+    Fight(game, horde, Frames(kWarmUpFrames));
     return horde;
 }
 
 void MeasureFullFight(Figures& figures) {
     RunningGame game;
     Horde horde = StartFight(game, kFullHorde);
-    const Samples samples = Fight(game, horde, kMeasuredFrames);
+    const Samples samples = Fight(game, horde, Frames(kMeasuredFrames));
     figures.simMs = Mean(samples.cpuMs);
     figures.p99Ratio = Percentile(samples.cpuMs, 0.99) / Percentile(samples.cpuMs, 0.5);
     figures.allocations = Percentile(samples.allocations, 0.5);
-    figures.floorMs =
-        Mean(MeasureFloor(kFullHorde, MissionSceneManager::_pInstance()->_pPlayer()->_pPosition(), kMeasuredFrames));
+    figures.floorMs = Mean(
+        MeasureFloor(kFullHorde, MissionSceneManager::_pInstance()->_pPlayer()->_pPosition(), Frames(kMeasuredFrames)));
 
     Graphics::SetDrawsEveryFrame(true);
     figures.frameMs = Percentile(Fight(game, horde, kDrawnFrames).wallMs, 0.5);
@@ -84,7 +91,7 @@ void MeasureFullFight(Figures& figures) {
 void MeasureQuarterFight(Figures& figures) {
     RunningGame game;
     Horde horde = StartFight(game, kQuarterHorde);
-    figures.quarterMs = Mean(Fight(game, horde, kMeasuredFrames).cpuMs);
+    figures.quarterMs = Mean(Fight(game, horde, Frames(kMeasuredFrames)).cpuMs);
 }
 
 /// The last frames of each visit are drawn, so that what the graphics device holds counts too.

@@ -123,6 +123,23 @@ TEST_F(PhysicsTest, TriggersReportControllersAndMovedCollidersThatTheirLayerMeet
     EXPECT_THAT(gate._entries, IsEmpty());
 }
 
+TEST_F(PhysicsTest, AColliderFollowsEachMoveOfTheObjectsAboveIt) {
+    CharacterController& player = Player();
+    auto& touched = player.Object().AddComponent<ContactLog>();
+    SceneObject& holder = Spawn(R"({"name": "Holder", "position": [0, 0, 5], "children": [{"name": "Zombie",
+        "layer": "Zombie", "components": {"CapsuleCollider": {"_isTrigger": true, "_radius": 0.3, "_center": [0, 1, 0]}}}]})");
+    const Vector3 beside = player.Object().Position() + Vector3{0.6f, 0, 0};
+    Step(3);
+    for (int visit = 0; visit < 2; ++visit) {
+        holder.SetPosition(beside);
+        Step(2);
+        holder.SetPosition({0, 0, 5});
+        Step(2);
+    }
+    EXPECT_THAT(touched._entries, ElementsAre("enter Zombie", "stay Zombie", "exit Zombie", "enter Zombie",
+                                              "stay Zombie", "exit Zombie"));
+}
+
 TEST_F(PhysicsTest, AFastBulletHitsTheFirstThingInItsWayAndNothingBehindIt) {
     SceneObject& wall = Box("Wall", "Default", {0, 1, 6}, {4, 2, 0.05f});
     SceneObject& zombie = Zombie({});
