@@ -33,6 +33,18 @@ protected:
             fmt::format(R"({{"type": "Mission", "_id": "field", "_scene": "Field", "_missionSteps": [{}]}})", steps));
     }
 
+    /// A gate at z = 6 shuts behind the player, which saves the mission with the player beyond it.
+    void PassTheGateAsItShuts() {
+        Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6],
+                  "overrides": {"Closer": {"active": true}}},)");
+        Play([&] {
+            JumpTo(0, 5);
+            StepSeconds(1);
+            ThePlayer().Object().SetPosition({0, 0, 10});
+            ASSERT_TRUE(StepUntil([] { return The<Door>()._pHasBeenClosed(); }));
+        });
+    }
+
     static size_t MarkerCount() { return Scenes::FindComponents<PositionMarker>().size(); }
     static bool HasBeacon(std::string_view place) { return Named(place).FindChild("Beacon")->IsActiveSelf(); }
 };
@@ -141,13 +153,7 @@ TEST_F(MissionSceneTest, WhatIsLeftOfAFightDoesNotReachTheNextMission) {
 }
 
 TEST_F(MissionSceneTest, ASaveAsTheDoorShutsResumesBeyondIt) {
-    Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
-    Play([&] {
-        JumpTo(0, 5);
-        StepSeconds(1);
-        ThePlayer().Object().SetPosition({0, 0, 10});
-        ASSERT_TRUE(StepUntil([] { return The<Door>()._pHasBeenClosed(); }));
-    });
+    PassTheGateAsItShuts();
     Play([&] {
         EXPECT_TRUE(The<Door>()._pHasBeenClosed());
         EXPECT_GT(ThePlayer()._pPosition().z, 6);
@@ -155,13 +161,7 @@ TEST_F(MissionSceneTest, ASaveAsTheDoorShutsResumesBeyondIt) {
 }
 
 TEST_F(MissionSceneTest, ASavedPositionThatCannotBeReachedIsPassedOver) {
-    Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
-    Play([&] {
-        JumpTo(0, 5);
-        StepSeconds(1);
-        ThePlayer().Object().SetPosition({0, 0, 10});
-        ASSERT_TRUE(StepUntil([] { return The<Door>()._pHasBeenClosed(); }));
-    });
+    PassTheGateAsItShuts();
     Launch([] {
         nlohmann::json record = nlohmann::json::parse(SaveDataFacade::GetString("McMpSk"));
         record["_playerPosX"] = 2147483648.0;
