@@ -34,14 +34,15 @@ void BakedMesh::Carve(std::span<const Bounds> regions, std::span<const ConvexSha
 std::optional<BakedMesh::Spot> BakedMesh::Nearest(Vector3 position, float maxDistance,
                                                   const dtQueryFilter& filter) const {
     const Bounds& bounds = _baker.Input().bounds;
-    const Vector3 gap = position - bounds.ClosestPoint(position);
+    const Vector3 side = bounds.ClosestPoint(position);
+    const Vector3 gap = position - side;
     // In double, which holds the square of any float.
     const double outside = std::hypot(double{gap.x}, double{gap.y}, double{gap.z});
     if (!std::isfinite(outside) || outside > maxDistance) return std::nullopt;
     // A search from far out, as a spoilt save can ask for, would visit every tile on its way in. It starts from the
     // mesh's nearest side instead, which from that far makes no difference.
     const bool isFarOut = outside > bounds.extents.Length();
-    const Vector3 from = isFarOut ? bounds.ClosestPoint(position) : position;
+    const Vector3 from = isFarOut ? side : position;
     const float pastEverything = Vector3::Distance(from, bounds.center) + bounds.extents.Length() + kSnapDistance;
     if (!std::isfinite(pastEverything)) return std::nullopt;
     const float limit = std::min(isFarOut ? static_cast<float>(maxDistance - outside) : maxDistance, pastEverything);

@@ -104,8 +104,9 @@ void Canvas::KeepOnScreen() {
     SceneObject& object = Object();
     if (_slidPosition && object.LocalPosition() == *_slidPosition) object.SetLocalPosition(_unslidPosition);
     _slidPosition.reset();
+    if (_mode != CanvasMode::World || !_screenMargin) return;
     const Camera* camera = EventCamera();
-    if (_mode != CanvasMode::World || !_screenMargin || !camera) return;
+    if (!camera) return;
     const Vector3 origin = camera->WorldToScreenPoint(object.Position());
     if (origin.z <= 0) return;
 
