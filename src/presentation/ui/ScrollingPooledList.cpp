@@ -56,7 +56,7 @@ void List::OnCreate() {
     if (!_listElementUIPool) CreateListElementPool();
     if (!_listElementUIPool->_pIsInitialised()) _listElementUIPool->Initialize();
     const auto* element = _listElementUIPrefab ? _listElementUIPrefab->GetComponent<RectTransform>() : nullptr;
-    if (element) _listElementSize = element->Size()[_pScrollAxis()];
+    if (element) SetListElementSize(element->Size()[_pScrollAxis()]);
 }
 
 void List::CreateUIStructure() {
@@ -102,12 +102,13 @@ void List::ShowElementUI(SceneObject* elementUI, bool isShown) {
 }
 
 void List::OnFrame() {
-    const bool hasCountChanged = RefreshActiveCountTarget();
-    if (RefreshActiveFirst() || hasCountChanged) RefreshActiveAllocation();
+    RefreshViewportSize();
+    RefreshActiveFirst();
 }
 
 void List::ManualRefresh() {
     if (!_contentTrans || !_scrollRectTrans) return;
+    RefreshViewportSize();
     RefreshContentSize();
     RefreshActiveFirst();
     RefreshActiveCountTarget();
@@ -115,11 +116,15 @@ void List::ManualRefresh() {
 }
 
 void List::FullReset() {
-    DestroyElementUIsOutside(0, -1);
+    DestroyAllActiveElementUIs();
     ManualRefresh();
 }
 
-void List::OnElementCountChanged() { ManualRefresh(); }
+void List::OnElementCountChanged() {
+    RefreshContentSize();
+    RefreshActiveFirst();
+    RefreshActiveAllocation();
+}
 
 void List::ForEachActiveElement(const std::function<void(SceneObject*, int)>& action) const {
     for (const ActiveElementUI& element : std::vector(_activeElementUIs)) {
@@ -136,56 +141,123 @@ int List::StridesIn(float length) const {
     return Stride() > 0 ? Math::TruncateToInt(std::clamp(std::ceil(length / Stride()), 0.0f, kMaxStrides)) : 0;
 }
 
+void List::RefreshViewportSize() { SetViewportSize(_scrollRectTrans->Size()[_pScrollAxis()]); }
+
 void List::RefreshContentSize() {
     if (!_ownerInt || _listElementSize <= 0) return;
     const float elements = Stride() * static_cast<float>(_ownerInt->_pElementCount()) - _listElementSpacing;
     _contentTrans->SetSize(_pScrollAxis(), StartPadding() + elements + EndPadding());
 }
 
-bool List::RefreshActiveFirst() {
-    if (!_ownerInt) return false;
-    const Vector2 position = _contentTrans->AnchoredPosition();
-    const int candidate = StridesIn(IsVertical() ? position.y : -position.x) - _listElementAllocPadding;
-    const int first = std::min(std::max(candidate, 0), _ownerInt->_pElementCount() - 1);
-    return std::exchange(_activeElementFirst, first) != first;
-}
-
-bool List::RefreshActiveCountTarget() {
-    const float viewportSize = _scrollRectTrans->Size()[_pScrollAxis()];
-    if (_listElementSize <= 0 || viewportSize <= 0) return false;
-    const int target = std::max(StridesIn(viewportSize) + 1 + 2 * _listElementAllocPadding, 0);
-    return std::exchange(_activeElementCountTarget, target) != target;
-}
-
-void List::RefreshActiveAllocation() {
+void List::RefreshActiveFirst() {
     if (!_ownerInt) return;
+    const Vector2 position = _contentTrans->AnchoredPosition();
+    SetActiveFirst(StridesIn(IsVertical() ? position.y : -position.x) - _listElementAllocPadding);
+}
+
+void List::RefreshActiveCountTarget() {
+    if (_listElementSize <= 0 || _viewportSize <= 0) return;
+    SetActiveCountTarget(StridesIn(_viewportSize) + 1 + 2 * _listElementAllocPadding);
+}
+
+void List::SetViewportSize(float size) {
+    if (size == _viewportSize) return;
+    _viewportSize = size;
+    RefreshActiveCountTarget();
+}
+
+void List::SetListElementSize(float size) {
+    if (size == _listElementSize) return;
+    _listElementSize = size;
+    RefreshContentSize();
+    RefreshActiveCountTarget();
+}
+
+void List::SetActiveFirst(int first) {
+    first = std::min(std::max(first, 0), _ownerInt->_pElementCount() - 1);
+    if (first == _activeElementFirst) return;
+    _activeElementFirst = first;
+    RefreshActiveAllocation();
+}
+
+void List::SetActiveCountTarget(int target) {
+    target = std::max(target, 0);
+    if (target == _activeElementCountTarget) return;
+    _activeElementCountTarget = target;
+    RefreshActiveAllocation();
+}
+
+/// A refresh asked for from inside an owner's call is run again here, on the values it left, rather than nested.
+void List::RefreshActiveAllocation() {
+    if (!_ownerInt || !_listElementUIPool) return;
+    _isAllocationPending = true;
+    if (_isAllocating) return;
+    _isAllocating = true;
+    const struct Done {
+        bool& isAllocating;
+        ~Done() { isAllocating = false; }
+    } done{_isAllocating};
+    while (std::exchange(_isAllocationPending, false)) AllocateActiveRange();
+}
+
+/// Slots freed here keep their places until the end of the pass, so that new UIs fill them in order. Stops early
+/// when the owner asked for another pass, which starts afresh.
+void List::AllocateActiveRange() {
     const int first = std::max(_activeElementFirst, 0);
     const int last = first + std::min(_activeElementCountTarget, _ownerInt->_pElementCount() - first) - 1;
-    DestroyElementUIsOutside(first, last);
-    for (int index = first; index <= last; ++index) {
-        if (std::ranges::count(_activeElementUIs, index, &ActiveElementUI::_idx) == 0) CreateActiveElementUI(index);
+    int lowestKept = -1;
+    int highestKept = -1;
+    for (std::size_t slot = 0; slot < _activeElementUIs.size() && !_isAllocationPending; ++slot) {
+        const int index = _activeElementUIs[slot]._idx;
+        if (index == -1) continue;
+        if (index < first || index > last) {
+            DestroyActiveElementUI(slot);
+            continue;
+        }
+        lowestKept = lowestKept == -1 ? index : std::min(lowestKept, index);
+        highestKept = std::max(highestKept, index);
     }
+    for (int index = first; index <= last && !_isAllocationPending; ++index) {
+        if (index < lowestKept || index > highestKept) CreateActiveElementUI(index);
+    }
+    CleanActiveElementUIs();
 }
 
-/// Each leaves the list before the owner hears of it, as the owner may refresh the list in turn.
-void List::DestroyElementUIsOutside(int first, int last) {
-    const auto isOutside = [&](const ActiveElementUI& element) { return element._idx < first || element._idx > last; };
-    while (true) {
-        const auto found = std::ranges::find_if(_activeElementUIs, isOutside);
-        if (found == _activeElementUIs.end()) return;
-        const ActiveElementUI element = *found;
-        _activeElementUIs.erase(found);
-        if (_ownerInt && element._go) _ownerInt->UninitialiseElementUI(element._go, element._idx);
-        if (element._go) _listElementUIPool->ReturnToPool(element._go);
+/// The slot is free before the owner hears of it, so that a refresh of the owner's does not see it twice.
+void List::DestroyActiveElementUI(std::size_t activeIdx) {
+    const ActiveElementUI element = std::exchange(_activeElementUIs[activeIdx], ActiveElementUI{});
+    if (_ownerInt && element._go) _ownerInt->UninitialiseElementUI(element._go, element._idx);
+    if (element._go) _listElementUIPool->ReturnToPool(element._go);
+}
+
+void List::DestroyAllActiveElementUIs() {
+    for (std::size_t slot = 0; slot < _activeElementUIs.size(); ++slot) {
+        if (_activeElementUIs[slot]._idx != -1) DestroyActiveElementUI(slot);
     }
+    if (!_isAllocating) CleanActiveElementUIs();
 }
 
 void List::CreateActiveElementUI(int elementIdx) {
     SceneObject* elementUI = _listElementUIPool->AllocateFromPool();
     if (!elementUI) return;
     SetActiveElementUITransform(elementUI->GetOrAddComponent<RectTransform>(), elementIdx);
-    _activeElementUIs.push_back({elementUI, elementIdx});
-    if (_ownerInt) _ownerInt->InitialiseElementUI(elementUI, elementIdx);
+    _ownerInt->InitialiseElementUI(elementUI, elementIdx);
+    AddActiveElementUI({elementUI, elementIdx});
+}
+
+void List::AddActiveElementUI(ActiveElementUI element) {
+    const auto free = std::ranges::find(_activeElementUIs, -1, &ActiveElementUI::_idx);
+    if (free == _activeElementUIs.end()) {
+        _activeElementUIs.push_back(element);
+    } else {
+        *free = element;
+    }
+}
+
+void List::CleanActiveElementUIs() {
+    for (std::size_t slot = _activeElementUIs.size(); slot-- > 0;) {
+        if (_activeElementUIs[slot]._idx == -1) _activeElementUIs.erase(_activeElementUIs.begin() + slot);
+    }
 }
 
 void List::SetActiveElementUITransform(RectTransform& element, int elementIdx) const {

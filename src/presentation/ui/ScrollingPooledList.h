@@ -48,7 +48,8 @@ protected:
 private:
     struct ActiveElementUI {
         Ref<SceneObject> _go;
-        int _idx;
+        /// -1 marks a free slot.
+        int _idx = -1;
     };
 
     bool IsVertical() const { return _pScrollAxis() == 1; }
@@ -61,13 +62,22 @@ private:
     void CreateListElementPool();
     static void ShowElementUI(SceneObject* elementUI, bool isShown);
 
-    /// Each is true when its value changed.
-    bool RefreshActiveFirst();
-    bool RefreshActiveCountTarget();
+    void RefreshViewportSize();
     void RefreshContentSize();
+    void RefreshActiveFirst();
+    void RefreshActiveCountTarget();
+    void SetViewportSize(float size);
+    void SetListElementSize(float size);
+    void SetActiveFirst(int first);
+    void SetActiveCountTarget(int target);
+
     void RefreshActiveAllocation();
-    void DestroyElementUIsOutside(int first, int last);
+    void AllocateActiveRange();
+    void DestroyActiveElementUI(std::size_t activeIdx);
+    void DestroyAllActiveElementUIs();
     void CreateActiveElementUI(int elementIdx);
+    void AddActiveElementUI(ActiveElementUI element);
+    void CleanActiveElementUIs();
     void SetActiveElementUITransform(RectTransform& element, int elementIdx) const;
 
     Ref<EngineObject> _owner;
@@ -85,9 +95,13 @@ private:
 
     Ref<IOwner> _ownerInt;
     std::vector<ActiveElementUI> _activeElementUIs;
+    float _viewportSize = 0;
     float _listElementSize = 0;
     int _activeElementFirst = 0;
     int _activeElementCountTarget = 0;
+    /// An owner may refresh the list from inside its own calls; such a refresh runs once the pass under way ends.
+    bool _isAllocating = false;
+    bool _isAllocationPending = false;
 };
 
 class HorizontalScrollingPooledList : public ScrollingPooledListBase {

@@ -26,11 +26,23 @@ class Roster : public Component, public ScrollingPooledListBase::IOwner {
 public:
     int _pElementCount() const override { return count; }
     void InitialiseElementUI(SceneObject*, int index) override { EXPECT_TRUE(shown.insert(index).second); }
-    void UninitialiseElementUI(SceneObject*, int index) override { EXPECT_EQ(shown.erase(index), 1u); }
+    void UninitialiseElementUI(SceneObject*, int index) override {
+        EXPECT_EQ(shown.erase(index), 1u);
+        uninitialised.push_back(index);
+        if (auto refresh = std::exchange(onNextUninitialise, nullptr)) refresh();
+    }
 
     int count = 1000;
     std::set<int> shown;
+    std::vector<int> uninitialised;
+    std::function<void()> onNextUninitialise;
 };
+
+std::vector<int> ActiveElements(const ScrollingPooledListBase& list) {
+    std::vector<int> indices;
+    list.ForEachActiveElement([&](SceneObject*, int index) { indices.push_back(index); });
+    return indices;
+}
 
 class ControlsTest : public EngineTest {
 protected:
@@ -76,6 +88,26 @@ TEST_F(ControlsTest, AListHasUiOnlyForWhatIsInView) {
     roster.count = 0;
     list.OnElementCountChanged();
     EXPECT_THAT(roster.shown, ElementsAre());
+}
+
+TEST_F(ControlsTest, AListFillsTheSlotsItFreedInOrderAndIsRefreshedSafelyFromItsOwnersCalls) {
+    auto& list = List("Vertical", R"("_owner": ".", "_listElementUIPoolSize": 8, "_listElementSpacing": 10)");
+    Roster& roster = *list.Object().GetComponent<Roster>();
+    EXPECT_THAT(ActiveElements(list), ElementsAre(0, 1, 2, 3));
+    list._pScrollRect()->ContentRect()->SetAnchoredPosition({0, 200});
+    Step();
+    EXPECT_THAT(roster.uninitialised, ElementsAre(0, 1));
+    EXPECT_THAT(ActiveElements(list), ElementsAre(4, 5, 2, 3));
+
+    roster.onNextUninitialise = [&] {
+        roster.count = 3;
+        list.OnElementCountChanged();
+    };
+    list._pScrollRect()->ContentRect()->SetAnchoredPosition({0, 100});
+    Step();
+    EXPECT_THAT(roster.uninitialised, ElementsAre(0, 1, 5, 4, 3));
+    EXPECT_THAT(ActiveElements(list), ElementsAre(1, 2));
+    EXPECT_THAT(roster.shown, ElementsAre(1, 2));
 }
 
 TEST_F(ControlsTest, AListSurvivesASmallPoolNoStrideAndNoOwner) {
