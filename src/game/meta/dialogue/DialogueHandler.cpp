@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/extensions/VectorExtensions.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/survivors/Survivor.h"
@@ -33,7 +34,8 @@ void DialogueHandler::OnCreate() {
 
 void DialogueHandler::OnFrame() {
     if (_owner && _conversantHandler && _conversantHandler->_owner) {
-        _owner->TurnTowards(_conversantHandler->_owner->_pPosition(), LOOK_AT_ROT_SPEED);
+        const Vector3 conversant = _conversantHandler->_owner->_pPosition();
+        _owner->TurnTowards(Extensions::SetY(conversant, _owner->_pPosition().y), LOOK_AT_ROT_SPEED);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/characters/player/Player.h"
 #include "game/meta/CampFixture.h"
 #include "game/meta/dialogue/DialogueData.h"
+#include "game/meta/dialogue/DialogueEntry.h"
 #include "game/meta/dialogue/DialogueHandler.h"
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
 #include "game/meta/dialogue/GameEventBroadcaster.h"
@@ -100,12 +101,15 @@ TEST_F(DialogueTest, TheHudStaysAwayUntilTheAnswerEndsUnlessNobodyCanGiveIt) {
         Speaker(R"({"_dialogue": [{"_dialogueText": ["Well?"], "_otherResponse": {
             "_handlerId": "Player", "_conversantId": "MissionGiver", "_blockMovement": true, "_blockRotation": true,
             "_dialogueText": ["Yes."]}}]})");
+        SceneObject& giver = DialogueEntry::GetHandlerById("MissionGiver")->_pOwner()->Object();
+        giver.SetPosition(giver.Position() + Vector3{0, 1.5f, 0});
         FinishLine();
         StepSeconds(1);
         Shoot("answer");
         EXPECT_EQ(Line(player), "YES.");
         EXPECT_TRUE(ThePlayer()._pIsMovementBlocked());
         EXPECT_LT(ThePlayer().Object().Forward().x, -0.5f);
+        EXPECT_NEAR(ThePlayer().Object().Forward().y, 0, 1e-4f);
         EXPECT_FALSE(HasSticks());
         FinishLine();
         EXPECT_FALSE(ThePlayer()._pIsMovementBlocked() || ThePlayer()._pIsTalking());
