@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/FightArena.h"
+#include "game/meta/dialogue/DialogueHandler.h"
 
 namespace {
 
@@ -48,6 +49,23 @@ TEST_F(SurvivorTest, WaitsToBeRescuedAndThenFollows) {
 
     MovePlayerTo({0, 0, -40});
     EXPECT_TRUE(StepUntil([] { return Gap() < 17; }, 6)) << "one who is left far behind sprints";
+}
+
+TEST_F(SurvivorTest, OneWhoHasJoinedDoesNotPleadAgainAsItCatchesUp) {
+    WriteContent("data/dialogue/Plea.json",
+                 R"({"type": "DialogueData", "_startAction": "PLAYER_INTERACTION", "_dialogue": [{}]})");
+    Begin(R"({"template": "templates/characters/Survivor", "position": [0.7, 0, 5.9], "children": [
+        {"components": {"DialogueHandler": {"_dialogueData": ["data/dialogue/Plea"]}}}]},)");
+    int pleas = 0;
+    TheSurvivor().Object().GetComponentInChildren<DialogueHandler>()->_OnDialogueComplete.Subscribe([&] { ++pleas; });
+    Rescue();
+    EXPECT_EQ(pleas, 1);
+    for (const float z : {-12.0f, 0.0f}) {
+        MovePlayerTo({0, 0, z});
+        EXPECT_TRUE(StepUntil([] { return Gap() < Survivor::FOLLOW_PLAYER_OFFSET_RADIUS; }, 8));
+        StepSeconds(1);
+    }
+    EXPECT_EQ(pleas, 1);
 }
 
 TEST_F(SurvivorTest, FollowsAPlayerWithoutACameraTracker) {

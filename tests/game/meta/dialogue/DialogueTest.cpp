@@ -100,7 +100,7 @@ TEST_F(DialogueTest, TheHudStaysAwayUntilTheAnswerEndsUnlessNobodyCanGiveIt) {
         const DialogueHandler& player = *ThePlayer().Object().GetComponentInChildren<DialogueHandler>();
         Speaker(R"({"_dialogue": [{"_dialogueText": ["Well?"], "_otherResponse": {
             "_handlerId": "Player", "_conversantId": "MissionGiver", "_blockMovement": true, "_blockRotation": true,
-            "_dialogueText": ["Yes."]}}]})");
+            "_playAnimation": false, "_dialogueText": ["Yes."]}}]})");
         SceneObject& giver = DialogueEntry::GetHandlerById("MissionGiver")->_pOwner()->Object();
         giver.SetPosition(giver.Position() + Vector3{0, 1.5f, 0});
         FinishLine();
