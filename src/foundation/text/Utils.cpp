@@ -1,10 +1,12 @@
 #include "foundation/text/Utils.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
+#include "foundation/extensions/TextExtensions.h"
 
 namespace Utils {
 namespace {
@@ -49,14 +51,16 @@ std::vector<std::string> GetWildcardPatternParts(std::string_view pattern, char 
     return Text::Split(pattern, wildcard);
 }
 
+/// The last part is held against the end of the whole text, so it may overlap what the earlier parts matched; an empty
+/// middle part finds nothing at the end of the text.
 bool TextMatchesWildcardPattern(std::string_view text, std::span<const std::string> patternParts) {
     if (patternParts.empty() || !text.starts_with(patternParts.front())) return false;
-    text.remove_prefix(patternParts.front().size());
-    if (patternParts.size() == 1) return text.empty();
-    for (const std::string& part : patternParts.subspan(1, patternParts.size() - 2)) {
-        const size_t at = text.find(part);
-        if (at == text.npos) return false;
-        text.remove_prefix(at + part.size());
+    int position = static_cast<int>(patternParts.front().size());
+    const size_t middleCount = std::max<size_t>(patternParts.size(), 2) - 2;
+    for (const std::string& part : patternParts.subspan(1, middleCount)) {
+        const int at = Extensions::SafeIndexOf(text, part, position);
+        if (at < 0) return false;
+        position = at + static_cast<int>(part.size());
     }
     return text.ends_with(patternParts.back());
 }

@@ -30,10 +30,11 @@ TEST(Utils, TurnsFieldNamesIntoLabels) {
     for (const auto& [name, label] : cases) EXPECT_EQ(Utils::FormatLikeInspectorVariable(name), label);
 }
 
-TEST(Utils, WildcardPartsMatchInOrderWithoutOverlap) {
+TEST(Utils, WildcardPartsMatchInOrderAndTheLastHoldsAgainstTheWholeEnd) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"abc", "a*b*c", true}, {"acb", "a*b*c", false}, {"aba", "ab*ba", false}, {"abXab", "ab", false},
-        {"ab", "ab", true},     {"ab", "ab**", true},    {"", "*", true}};
+        {"hello world", "hello*", true}, {"abc", "a*b*c", true}, {"acb", "a*b*c", false}, {"aba", "ab*ba", true},
+        {"abXab", "ab", true},           {"abX", "ab", false},   {"ab", "ab", true},      {"ab", "ab**", false},
+        {"abc", "ab**", true},           {"", "*", true},        {"xyz", "*", true}};
     for (const auto& [text, pattern, matches] : cases) {
         EXPECT_EQ(Utils::TextMatchesWildcardPattern(text, pattern), matches) << text << " against " << pattern;
     }
