@@ -172,6 +172,10 @@ TEST_F(PlayerTest, StandingStillInACrowdIsDeath) {
 TEST_F(PlayerTest, ATappedBarrelIsShotBeforeItsFuseEnds) {
     Begin(kBarrel);
     const ExplosiveBarrel& barrel = *Scenes::FindComponent<ExplosiveBarrel>();
+    Walk({0, -1});
+    Tap(barrel);
+    EXPECT_EQ(Behaviour(), eBehaviourType::PLAYER_MISSION_DEFAULT) << "a finger that joins a held one is no pointer";
+    Walk({});
     Tap(barrel);
     EXPECT_EQ(Behaviour(), eBehaviourType::PLAYER_MISSION_SHOOT_BARREL);
     EXPECT_TRUE(StepUntil([&] { return barrel._pHasExploded(); }, 0.6f));
