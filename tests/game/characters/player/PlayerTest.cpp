@@ -1,4 +1,5 @@
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/Content.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -6,6 +7,8 @@
 #include "game/characters/FightArena.h"
 #include "game/characters/weapons/Bullet.h"
 #include "game/meta/data/InventoryItemData.h"
+#include "game/meta/dialogue/DialogueData.h"
+#include "game/meta/dialogue/DialogueHandler.h"
 #include "game/meta/ui/screens/ScreenDead.h"
 #include "game/missions/world/CameraManager.h"
 #include "game/missions/world/ExplosiveBarrel.h"
@@ -47,6 +50,21 @@ TEST_F(PlayerTest, TheLeftStickWalksAndTheRightStickTurns) {
     Walk({});
     StepSeconds(0.5f);
     EXPECT_LT(Vector3::Distance(ThePlayer()._pCameraTracker()->Position(), ThePlayer()._pPosition()), 0.01);
+}
+
+TEST_F(PlayerTest, ADialogueThatBlocksMovementStopsTheRunningToo) {
+    Begin();
+    WriteContent("data/dialogue/Halt.json", R"({"type": "DialogueData", "_dialogue": [
+        {"_handlerId": "Player", "_blockMovement": true, "_hideHud": false, "_dialogueText": ["Wait."]}]})");
+    Walk({0, 1});
+    StepSeconds(0.5f);
+    ThePlayer().Object().GetComponentInChildren<DialogueHandler>()->StartDialogue(
+        &Content::Load<DialogueData>("data/dialogue/Halt"));
+    StepSeconds(0.5f);
+    const Vector3 held = ThePlayer()._pPosition();
+    StepSeconds(0.5f);
+    EXPECT_LT(Vector3::Distance(ThePlayer()._pPosition(), held), 0.01f);
+    EXPECT_EQ(ThePlayer()._pMoveMag(), 0) << "the stick held before the dialogue does not run the player on the spot";
 }
 
 TEST_F(PlayerTest, ShootsTheNearestZombieInRangeUnlessAimedElsewhere) {
