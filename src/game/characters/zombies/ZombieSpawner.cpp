@@ -163,13 +163,17 @@ void ZombieSpawner::Save() {
     SaveDataFacade::SetBool(_id, _isSpawning);
 }
 
-/// The player may have touched the trigger while the scene was still being set up; the waves then start over.
+/// The player may have touched the trigger while the scene was still being set up. A spawner stored as idle then
+/// forgets that wave, or its trigger could never start it again.
 void ZombieSpawner::Load() {
     EnsureId();
     if (!SaveDataFacade::HasKey(_id)) return;
     _isSpawning = SaveDataFacade::GetBool(_id);
-    _currentWaveIndex = kNoWave;
-    if (_isSpawning && TryStartWave()) _onWaveStart.Raise();
+    if (!_isSpawning) {
+        _currentWaveIndex = kNoWave;
+    } else if (TryStartWave()) {
+        _onWaveStart.Raise();
+    }
 }
 
 void ZombieSpawner::DeleteSaveData() {
