@@ -186,6 +186,7 @@ TEST_F(HomeBaseTest, TheHomecomingAwardsTheMissionsXpOnceTheGiverHasSpoken) {
     PlayBare([&] {
         ArriveAfter(true);
         StepSeconds(0.7f);
+        _hands->Stroke(Key::X);
         Shoot("homecoming-walk");
         ASSERT_TRUE(StepUntil(DialogueHandler::_pIsAnyDialogueShowing));
         StepSeconds(2);
