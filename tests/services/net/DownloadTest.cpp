@@ -43,6 +43,11 @@ protected:
             if (_answer) _answer(response);
         };
         _server.Get("/drip", [this](const auto&, Response& response) { Drip(response); });
+        _server.Get("/echo.*", [](const httplib::Request& request, Response& response) {
+            response.headers = {{"Date", Time::UtcDate().ToString(DateTime::kHttpPattern)},
+                                {"Cache-Control", "max-age=60"}};
+            response.body = request.target;
+        });
         _server.Get("/stall", [this](const auto&, Response&) { _ended.wait(); }).Get(".*", answer).Post(".*", answer);
         _root = fmt::format("http://127.0.0.1:{}/", _server.bind_to_any_port("127.0.0.1"));
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -125,7 +130,7 @@ TEST_F(DownloadTest, ACopyServesUntilItExpires) {
     });
     const Request first = Fetch(RequestFor("data/list.json?v=2"));
     EXPECT_EQ(first->_pResponseString(), "hello");
-    EXPECT_THAT(first->fileName, testing::EndsWith("_data_list_json_v_2"));
+    EXPECT_THAT(first->fileName, testing::HasSubstr("_data_list_json_v_2="));
     EXPECT_THAT(Content::ReadFile(first->localFilePath + "_headerInfo.txt"),
                 testing::HasSubstr("\r\n\t\"DATE\":\"" + date + '"'));
 
@@ -215,6 +220,24 @@ TEST_F(DownloadTest, APostCarriesItsBodyAndHeadersAndItsCopyStaysInTheDataFolder
     EXPECT_EQ(Received()[0].get_header_value("X-Player"), "Ann");
     EXPECT_TRUE(request->hasLocalFile());
     EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(request->localFilePath).parent_path(), DataPath()));
+}
+
+TEST_F(DownloadTest, DistinctAddressesKeepDistinctCopiesInTheDataFolder) {
+    const std::string paths[] = {"echo/a", "echo/a.b", "echo/a/b", "echo/a_b", "echo/a?b", "echo/a&b", "echo/a=b"};
+    for (const std::string& path : paths) {
+        const Request request = Fetch(RequestFor(path));
+        EXPECT_TRUE(
+            std::filesystem::equivalent(std::filesystem::path(request->localFilePath).parent_path(), DataPath()));
+    }
+    const Request withNul = Fetch(RequestFor(std::string("echo/a") + '\0' + "b"));
+    EXPECT_EQ(withNul->_pErrorString(), "The address holds a NUL");
+    EXPECT_EQ(withNul->fileName.find('\0'), std::string::npos);
+    EXPECT_NE(withNul->fileName, RequestFor(std::string("echo/a") + '\0' + "c")->fileName);
+    for (const std::string& path : paths) {
+        const Request copy = Fetch(RequestFor<DownloadRequest_LocalOnly>(path));
+        EXPECT_EQ(copy->_pResponseString(), '/' + path);
+        EXPECT_TRUE(copy->hasLocalHeaderFile()) << path;
+    }
 }
 
 TEST_F(DownloadTest, TheQueueRunsOneAtATimeAndCanBePausedAndCancelled) {
