@@ -11,6 +11,11 @@
 namespace KorviEngine {
 namespace {
 
+/// The time server's page goes unread: only its date header counts.
+constexpr int64_t kMaxResponseBytes = 1 << 20;
+/// Seconds.
+constexpr double kSyncDeadline = 15;
+
 /// Stops at the calendar's ends, whatever a server has claimed.
 DateTime Shifted(DateTime moment, TimeSpan shift) {
     return {std::clamp(moment.ticks + shift.ticks, DateTime::Min().ticks, DateTime::Max().ticks)};
@@ -91,6 +96,8 @@ Routine InternetTime::Synchronise(Action onComplete) {
     if (const std::string& server = OnlineSettings::Current().timeServer; !server.empty()) {
         const DateTime requestTime = _pDeviceNowUtc();
         HttpRequest request(server);
+        request.SetMaxBodyBytes(kMaxResponseBytes);
+        request.SetDeadline(kSyncDeadline);
         request.Send();
         while (!request.IsDone()) co_await NextFrame();
         TakeResponse(request, requestTime);
@@ -102,10 +109,8 @@ Routine InternetTime::Synchronise(Action onComplete) {
 void InternetTime::TakeResponse(const HttpRequest& response, DateTime requestTime) {
     const std::string* header = response.ResponseHeaders().Find("DATE");
     const auto serverTime = header ? DateTime::ParseExact(*header, DateTime::kHttpPattern) : std::nullopt;
-    if (!response.Error().empty() || !serverTime) {
-        return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG,
-                            response.Error().empty() ? "No readable date header" : response.Error());
-    }
+    if (!response.Error().empty()) return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG, response.Error());
+    if (!serverTime) return Log::Warning("{}GetInternetTime: Error: No readable date header", LOG_TAG);
     // The server is taken to have answered halfway through the round trip.
     _serverLead = *serverTime - (requestTime + TimeSpan{(_pDeviceNowUtc() - requestTime).ticks / 2});
 }

@@ -43,6 +43,7 @@ protected:
             if (_answer) _answer(response);
         };
         _server.Get("/drip", [this](const auto&, Response& response) { Drip(response); });
+        _server.Get("/endless", [](const auto&, Response& response) { Endless(response); });
         _server.Get("/echo.*", [](const httplib::Request& request, Response& response) {
             response.headers = {{"Date", Time::UtcDate().ToString(DateTime::kHttpPattern)},
                                 {"Cache-Control", "max-age=60"}};
@@ -99,6 +100,25 @@ protected:
     }
 
     static constexpr size_t kDripLength = 4;
+    static constexpr int64_t kCap = 1 << 20;
+
+    /// Either takes the place of a body already set.
+    static void Endless(Response& response) {
+        response.body.clear();
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(64 * 1024, 'x');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    }
+
+    /// Sends the status line and the headers, and then nothing.
+    void Stall(Response& response) {
+        response.body.clear();
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink&) {
+            _ended.wait();
+            return false;
+        });
+    }
 
     std::string _root;
     /// How many bytes of "/drip" may have been sent.
@@ -194,6 +214,20 @@ TEST_F(DownloadTest, AStallAnUnusableBackEndAndAnUnwritableFolderEachEndTheReque
     EXPECT_NEAR(Time::RealNow(), 10.7, 0.5);
 }
 
+TEST_F(DownloadTest, ABodyBeyondItsCapOrATransferPastItsDeadlineFailsEachAttempt) {
+    const Request endless = RequestFor<DownloadRequest_RemoteOnly>("endless");
+    endless->_maxDownloadBytes = kCap;
+    EXPECT_EQ(Fetch(endless)->_pErrorString(), "The body is larger than 1048576 bytes");
+    EXPECT_EQ(endless->_pCurrentStatus(), DownloadStatus::FAILED);
+
+    const Request silent = RequestFor<DownloadRequest_RemoteOnly>("stall");
+    silent->_requestTimeout = -1;
+    silent->_requestDeadline = 5;
+    _clock->SetStep(1);
+    EXPECT_EQ(Fetch(silent)->_pErrorString(), "The transfer took longer than 5 seconds");
+    EXPECT_NEAR(Time::RealNow(), 4 * 5, 4);
+}
+
 TEST_F(DownloadTest, ASlowBodyOfUnknownLengthIsNoStall) {
     const Request request = RequestFor<DownloadRequest_RemoteOnly>("drip");
     request->Send();
@@ -280,6 +314,21 @@ TEST_F(DownloadTest, TheServersDateCorrectsTheClockAndABadOneIsAnError) {
     _engine->SetPaused(true);
     _engine->SetPaused(false);
     Await([] { return NetworkTime::NowLocal() == DateTime::From(2025, 6, 1, 12, 5, 0); });
+}
+
+TEST_F(DownloadTest, ATimeServerWhoseAnswerNeverEndsIsAnErrorAndTriedAgain) {
+    Answer(Endless);
+    ASSERT_TRUE(InternetTime::_pEnsureInstance());
+    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: The body is larger than 1048576 bytes"); });
+    Answer([this](Response& response) { Stall(response); });
+    _clock->Skip(61);
+    Step(3);
+    _clock->Skip(15);
+    Await([&] {
+        return _log.Take(LogKind::Warning, "GetInternetTime: Error: The transfer took longer than 15 seconds");
+    });
+    EXPECT_EQ(Received().size(), 2u);
+    EXPECT_FALSE(InternetTime::_pHasInternetTime());
 }
 
 TEST_F(DownloadTest, ASilentTimeServerHoldsUpTheStartOnlySoLong) {
