@@ -15,10 +15,23 @@ namespace {
 constexpr int64_t kMaxResponseBytes = 1 << 20;
 /// Seconds.
 constexpr double kSyncDeadline = 15;
+constexpr double kMostYearsAfterBuild = 30;
 
 /// Stops at the calendar's ends, whatever a server has claimed.
 DateTime Shifted(DateTime moment, TimeSpan shift) {
     return {std::clamp(moment.ticks + shift.ticks, DateTime::Min().ticks, DateTime::Max().ticks)};
+}
+
+/// The compiler's date reads "Mmm dd yyyy", with a blank before a single-digit day, or "??? ?? ????" without a clock.
+std::optional<DateTime> BuildDay() {
+    std::string text = __DATE__;
+    if (text[4] == ' ') text[4] = '0';
+    return DateTime::ParseExact(text, "MMM dd yyyy");
+}
+
+bool IsPlausible(DateTime serverDate) {
+    const DateTime earliest = InternetTime::EarliestServerDate();
+    return serverDate >= earliest && serverDate <= earliest.AddDays(kMostYearsAfterBuild * 365.25);
 }
 
 }  // namespace
@@ -28,6 +41,12 @@ void InternetTime::Describe(TypeBuilder<InternetTime>& type) {
         .Field("_useDeviceTime", &InternetTime::_useDeviceTime)
         .Field("_serverTimeSyncPeriodSecs", &InternetTime::_serverTimeSyncPeriodSecs)
         .Field("_initWaitTimeout", &InternetTime::_initWaitTimeout);
+}
+
+DateTime InternetTime::EarliestServerDate() {
+    // The build's local day may already have begun where it was made while the servers' is still the one before.
+    static const DateTime earliest = BuildDay() ? *BuildDay() - TimeSpan::FromDays(1) : DateTime::Min();
+    return earliest;
 }
 
 InternetTime* InternetTime::_pEnsureInstance() {
@@ -111,6 +130,8 @@ void InternetTime::TakeResponse(const HttpRequest& response, DateTime requestTim
     const auto serverTime = header ? DateTime::ParseExact(*header, DateTime::kHttpPattern) : std::nullopt;
     if (!response.Error().empty()) return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG, response.Error());
     if (!serverTime) return Log::Warning("{}GetInternetTime: Error: No readable date header", LOG_TAG);
+    if (!IsPlausible(*serverTime))
+        return Log::Warning("{}GetInternetTime: Error: No server can send the date [{}]", LOG_TAG, *header);
     // The server is taken to have answered halfway through the round trip.
     _serverLead = *serverTime - (requestTime + TimeSpan{(_pDeviceNowUtc() - requestTime).ticks / 2});
 }

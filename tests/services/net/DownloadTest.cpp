@@ -298,22 +298,33 @@ TEST_F(DownloadTest, TheQueueRunsOneAtATimeAndCanBePausedAndCancelled) {
     Await([&] { return orphan->_pCurrentStatus() == DownloadStatus::SUCCEEDED; });
 }
 
-TEST_F(DownloadTest, TheServersDateCorrectsTheClockAndABadOneIsAnError) {
+TEST_F(DownloadTest, TheServersDateCorrectsTheClockUnlessNoServerCouldSendIt) {
     ProvideNetServices(*_engine);
-    Answer([](Response& response) { response.set_header("Date", "soon"); });
+    const auto dated = [this](const std::string& date) {
+        Answer([date](Response& response) { response.set_header("Date", date); });
+    };
+    dated("soon");
     EXPECT_EQ(NetworkTime::NowLocal(), Time::LocalDate());
-    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: "); });
-    EXPECT_FALSE(InternetTime::_pHasInternetTime());
+    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: No readable date header"); });
+    const DateTime earliest = InternetTime::EarliestServerDate();
+    for (const DateTime impossible : {DateTime::Min(), DateTime::UnixEpoch(), DateTime::Max(),
+                                      earliest - TimeSpan::FromSeconds(1), earliest.AddDays(31 * 366)}) {
+        dated(impossible.ToString(DateTime::kHttpPattern));
+        _clock->Skip(61);
+        Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: No server can send the date"); });
+        EXPECT_FALSE(InternetTime::_pHasInternetTime()) << impossible.ToString();
+    }
 
-    Answer([](Response& response) { response.set_header("Date", "Sun, 01 Jun 2025 12:05:00 GMT"); });
+    const DateTime served = earliest.AddDays(2).AddSeconds(12 * 3600 + 5 * 60);
+    dated(served.ToString(DateTime::kHttpPattern));
     _clock->Skip(61);
     Await(InternetTime::_pHasInternetTime);
     _clock->Skip(10);
-    EXPECT_EQ(NetworkTime::NowLocal(), DateTime::From(2025, 6, 1, 12, 5, 10));
+    EXPECT_EQ(NetworkTime::NowLocal(), served.AddSeconds(10));
 
     _engine->SetPaused(true);
     _engine->SetPaused(false);
-    Await([] { return NetworkTime::NowLocal() == DateTime::From(2025, 6, 1, 12, 5, 0); });
+    Await([&] { return NetworkTime::NowLocal() == served; });
 }
 
 TEST_F(DownloadTest, ATimeServerWhoseAnswerNeverEndsIsAnErrorAndTriedAgain) {
