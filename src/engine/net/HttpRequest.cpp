@@ -130,6 +130,10 @@ void HttpRequest::StartTransfer() {
     set(CURLOPT_NOSIGNAL, 1L);
     // Without this, ending a transfer waits for its name lookup.
     set(CURLOPT_QUICK_EXIT, 1L);
+    if (!_trustedAuthorities.empty()) {
+        curl_blob authorities{_trustedAuthorities.data(), _trustedAuthorities.size(), CURL_BLOB_COPY};
+        set(CURLOPT_CAINFO_BLOB, &authorities);
+    }
     set(CURLOPT_HTTPHEADER, _transfer->headers);
     set(CURLOPT_WRITEFUNCTION, takeBody);
     set(CURLOPT_HEADERFUNCTION, takeHeader);

@@ -44,6 +44,8 @@ public:
     void SetMaxBodyBytes(int64_t bytes) { _maxBodyBytes = bytes; }
     /// Seconds of the engine's real time from `Send`, redirects and all.
     void SetDeadline(double seconds) { _deadlineSeconds = seconds; }
+    /// The certificates, as PEM text, of the only authorities to trust in place of the system's.
+    void SetTrustedAuthorities(std::string pem) { _trustedAuthorities = std::move(pem); }
     void Send();
     /// Ends a transfer that is still running, as a failure.
     void Abort();
@@ -91,6 +93,7 @@ private:
     Decoding _decoding = Decoding::Bytes;
     int64_t _maxBodyBytes = kDefaultMaxBodyBytes;
     double _deadlineSeconds = kDefaultDeadline;
+    std::string _trustedAuthorities;
     /// By the engine's real time.
     double _deadline = 0;
     int64_t _headerBytes = 0;

@@ -21,6 +21,26 @@ using testing::HasSubstr;
 
 constexpr size_t kChunk = 64 * 1024;
 
+/// A certificate of its own for 127.0.0.1, and its key, made for these tests alone.
+constexpr char kCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIURoorocuWQXwd8uADbrEtH64oTJowCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTA3MzEwMloYDzIxMjYxMjA1
+MDczMTAyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASKustQFIZqAnSNOS3SlVl5mTVUaNvFbPY9l8ndQz7sBgaqvdbgNbNY
+esHQU2yfHnOQi1lgLY6sAJY3bDn4zq7Oo2QwYjAdBgNVHQ4EFgQUvOGWlXz0cSyT
+EAiiAudx0Ht93iswHwYDVR0jBBgwFoAUvOGWlXz0cSyTEAiiAudx0Ht93iswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQCCdTyQvH1549fMe24SR8W/GgpxPQL9bLXQzRKkchTXrAIgOZEwx6RMv1ktFoFA
+HHh1y1fhjSGaBitoJK/ZXPEnWac=
+-----END CERTIFICATE-----
+)";
+constexpr char kKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWBPAFlMZVRmnHqqk
+5JBJnsB4aeplh8brKdh5qIw/1FKhRANCAASKustQFIZqAnSNOS3SlVl5mTVUaNvF
+bPY9l8ndQz7sBgaqvdbgNbNYesHQU2yfHnOQi1lgLY6sAJY3bDn4zq7O
+-----END PRIVATE KEY-----
+)";
+
 /// Against a real server on the loopback address, on a clock that stands still unless a test moves it.
 class HttpRequestTest : public EngineTest {
 protected:
@@ -114,11 +134,29 @@ TEST_F(HttpRequestTest, ATransferEndsAtItsDeadlineWhetherOrNotBytesFlow) {
     }
 }
 
-TEST_F(HttpRequestTest, RedirectsAreBounded) {
-    HttpRequest request(_root + "loop");
-    Run(request);
-    EXPECT_THAT(request.Error(), HasSubstr("redirect"));
+TEST_F(HttpRequestTest, RedirectsAreBoundedAndNeverLeaveHttps) {
+    HttpRequest loop(_root + "loop");
+    Run(loop);
+    EXPECT_THAT(loop.Error(), HasSubstr("redirect"));
     EXPECT_EQ(_loops, 6);
+
+    std::ofstream(DataPath() / "certificate.pem") << kCertificate;
+    std::ofstream(DataPath() / "key.pem") << kKey;
+    httplib::SSLServer secure((DataPath() / "certificate.pem").c_str(), (DataPath() / "key.pem").c_str());
+    secure.Get("/hello", [](const auto&, Response& response) { response.body = "secure"; });
+    secure.Get("/up", [](const auto&, Response& response) { response.set_redirect("/hello"); });
+    secure.Get("/down", [this](const auto&, Response& response) { response.set_redirect(_root + "small"); });
+    const std::string root = fmt::format("https://127.0.0.1:{}/", secure.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { secure.listen_after_bind(); });
+    for (const auto& [path, body] : {std::pair{"up", "secure"}, std::pair{"down", ""}}) {
+        HttpRequest request(root + path);
+        request.SetTrustedAuthorities(kCertificate);
+        Run(request);
+        EXPECT_EQ(request.Body(), body);
+        EXPECT_EQ(request.Error().empty(), *body != '\0') << request.Error();
+    }
+    secure.stop();
+    EXPECT_EQ(_others, 0);
 }
 
 TEST_F(HttpRequestTest, AnAddressWithANulIsRefusedUnsent) {
