@@ -47,6 +47,9 @@ protected:
     void Boot() override {
         _server.Get("/endless", [this](const auto&, Response& response) { Endless(response); });
         _server.Get("/huge", [this](const auto&, Response& response) { Huge(response); });
+        _server.Get("/headers", [](const auto&, Response& response) {
+            for (int i = 0; i < 3000; ++i) response.set_header(fmt::format("X-Filler-{}", i), std::string(100, 'x'));
+        });
         _server.Get("/silent", [this](const auto&, Response&) { _ended.wait(); });
         _server.Get("/loop", [this](const auto&, Response& response) {
             ++_loops;
@@ -113,6 +116,11 @@ TEST_F(HttpRequestTest, ABodyBeyondItsCapEndsTheTransferAsAFailure) {
         EXPECT_EQ(request.Error(), overCap);
         EXPECT_EQ(request.Body(), "");
     }
+    HttpRequest headers(_root + "headers");
+    Run(headers);
+    EXPECT_EQ(headers.Error(), "The headers are larger than 262144 bytes");
+    EXPECT_LT(headers.ResponseHeaders().size(), 2500u);
+
     HttpRequest fits(_root + "small");
     fits.SetMaxBodyBytes(5);
     Run(fits);
