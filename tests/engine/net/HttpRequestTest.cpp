@@ -151,6 +151,8 @@ TEST_F(HttpRequestTest, RedirectsAreBoundedAndNeverLeaveHttps) {
     std::ofstream(DataPath() / "certificate.pem") << kCertificate;
     std::ofstream(DataPath() / "key.pem") << kKey;
     httplib::SSLServer secure((DataPath() / "certificate.pem").c_str(), (DataPath() / "key.pem").c_str());
+    // The client keeps its connections open, which would hold up the server's end.
+    secure.set_keep_alive_max_count(1);
     secure.Get("/hello", [](const auto&, Response& response) { response.body = "secure"; });
     secure.Get("/up", [](const auto&, Response& response) { response.set_redirect("/hello"); });
     secure.Get("/down", [this](const auto&, Response& response) { response.set_redirect(_root + "small"); });
