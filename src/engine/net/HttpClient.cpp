@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include "engine/core/Engine.h"
@@ -22,19 +24,24 @@ HttpClient::~HttpClient() {
     curl_global_cleanup();
 }
 
-void HttpClient::Add(void* transfer) { curl_multi_add_handle(_multi, transfer); }
+void HttpClient::Add(HttpRequest& request, void* transfer) {
+    _running.push_back(&request);
+    curl_multi_add_handle(_multi, transfer);
+}
 
-void HttpClient::Remove(void* transfer) { curl_multi_remove_handle(_multi, transfer); }
+void HttpClient::Remove(HttpRequest& request, void* transfer) {
+    std::erase(_running, &request);
+    curl_multi_remove_handle(_multi, transfer);
+}
 
+/// A request that ends leaves the list, so the deadlines are checked over a copy of it.
 void HttpClient::Poll() {
     int count = 0;
     curl_multi_perform(_multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
         HttpRequest* request = nullptr;
-        long status = 0;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-        request->_status = static_cast<int>(status);
-        request->Finish(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
+        request->Complete(message->data.result);
     }
+    for (HttpRequest* request : std::vector(_running)) request->EndIfOverdue();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+class HttpRequest;
 
 /// Moves the transfers on. Requests share it, so that one may outlast the engine.
 class HttpClient {
@@ -13,11 +16,13 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    void Add(void* transfer);
-    void Remove(void* transfer);
+    /// The request stays until it is removed, and is removed before it is destroyed.
+    void Add(HttpRequest& request, void* transfer);
+    void Remove(HttpRequest& request, void* transfer);
 
 private:
     void Poll();
 
     void* _multi;
+    std::vector<HttpRequest*> _running;
 };

@@ -17,10 +17,14 @@ using HttpHeaders = OrderedMap<std::string, std::string>;
 
 /// One transfer, which the engine moves on at the start of each frame and never waits for. It takes http and https
 /// addresses, "file://" ones, and "jar:file://...!/assets/" ones for files of the content. Destroying it ends the
-/// transfer.
+/// transfer. A body beyond its cap, or a transfer past its deadline, ends it as a failure.
 class HttpRequest {
 public:
     enum class Decoding { Bytes, Texture, SceneBundle };
+
+    static constexpr int64_t kDefaultMaxBodyBytes = int64_t{64} << 20;
+    /// Seconds.
+    static constexpr double kDefaultDeadline = 120;
 
     /// The folder whose files the "jar:" addresses name, ending in "!/assets/".
     static std::string PackagedAssetsPath();
@@ -36,6 +40,12 @@ public:
     /// A body that cannot be decoded is an error.
     void SetDecoding(Decoding decoding) { _decoding = decoding; }
     Decoding GetDecoding() const { return _decoding; }
+    /// Also holds for a local file.
+    void SetMaxBodyBytes(int64_t bytes) { _maxBodyBytes = bytes; }
+    /// Seconds of the engine's real time from `Send`, redirects and all.
+    void SetDeadline(double seconds) { _deadlineSeconds = seconds; }
+    /// The certificates, as PEM text, of the only authorities to trust in place of the system's.
+    void SetTrustedAuthorities(std::string pem) { _trustedAuthorities = std::move(pem); }
     void Send();
     /// Ends a transfer that is still running, as a failure.
     void Abort();
@@ -64,7 +74,16 @@ private:
 
     void StartTransfer();
     void ReadLocalFile();
-    void TakeHeaderLine(std::string_view line);
+    /// Why a callback of libcurl ended the transfer.
+    enum class Refusal { None, BodyTooLarge, HeadersTooLarge, OutOfMemory };
+
+    /// The callbacks of libcurl. Either gives 0 to end the transfer.
+    size_t TakeBody(std::string_view bytes) noexcept;
+    size_t TakeHeaderLine(std::string_view line) noexcept;
+    size_t Refuse(Refusal refusal) noexcept;
+    std::string Describe(Refusal refusal) const;
+    void Complete(int result);
+    void EndIfOverdue();
     void Finish(std::string error);
     void Decode();
 
@@ -72,6 +91,13 @@ private:
     std::optional<std::string> _requestBody;
     HttpHeaders _requestHeaders;
     Decoding _decoding = Decoding::Bytes;
+    int64_t _maxBodyBytes = kDefaultMaxBodyBytes;
+    double _deadlineSeconds = kDefaultDeadline;
+    std::string _trustedAuthorities;
+    /// By the engine's real time.
+    double _deadline = 0;
+    int64_t _headerBytes = 0;
+    Refusal _refusal = Refusal::None;
     std::unique_ptr<Transfer> _transfer;
 
     bool _isDone = false;

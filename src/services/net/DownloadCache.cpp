@@ -1,10 +1,13 @@
 #include "services/net/DownloadCache.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "foundation/text/Sha256.h"
 
 namespace DownloadCache {
 namespace {
@@ -16,6 +19,11 @@ constexpr char MAX_AGE_KEY[] = "max-age";
 constexpr std::string_view URL_FILENAME_PARTS_TO_REPLACE[] = {"://", ".", "/", "?", "&", "="};
 constexpr char URL_FILENAME_REPLACEMENT[] = "_";
 constexpr int kStale = -1;
+constexpr size_t kMostReadableBytes = 96;
+/// No name made from an address before held one, so no older copy is ever taken for another address's.
+constexpr char kDigestMark = '=';
+/// 128 bits of the digest.
+constexpr size_t kDigestDigits = 32;
 
 }  // namespace
 
@@ -23,7 +31,10 @@ std::string GenerateFileNameFromURL(std::string_view url) {
     std::string name(url);
     for (std::string_view part : URL_FILENAME_PARTS_TO_REPLACE)
         name = Text::Replace(name, part, URL_FILENAME_REPLACEMENT);
-    return name;
+    std::ranges::replace_if(
+        name, [](char c) { return !Text::IsLetterOrDigit(c) && c != '-' && c != '_'; }, '_');
+    name.resize(std::min(name.size(), kMostReadableBytes));
+    return name + kDigestMark + Sha256Hex(url).substr(0, kDigestDigits);
 }
 
 std::string makeLocalHeaderFilePath(std::string_view downloadPath) {

@@ -10,7 +10,9 @@
 /// The names, the header file and the freshness of a download's local copy.
 namespace DownloadCache {
 
-/// The name holds neither "." nor "/", so it cannot lead out of its folder. Similar addresses may share one.
+/// The address made readable and cut short, then "=" and a digest of the whole of it, so that distinct addresses get
+/// distinct names. Only letters, digits, "-", "_" and "=" are left: no name leads out of its folder, and none holds
+/// the "." of a header file's name.
 std::string GenerateFileNameFromURL(std::string_view url);
 std::string makeLocalHeaderFilePath(std::string_view downloadPath);
 

@@ -33,6 +33,8 @@ class DownloadRequest : public IWebRequest, public std::enable_shared_from_this<
 public:
     static constexpr int MAX_RETRYS = 3;
     static constexpr float DEFAULT_TIMEOUT = 2.5f;
+    static constexpr int64_t MAX_DOWNLOAD_BYTES = HttpRequest::kDefaultMaxBodyBytes;
+    static constexpr float DEFAULT_DEADLINE = 120;
     static constexpr char ASSET_BUNDLE_DEFAULT_FILETYPE[] = ".scenebundle";
     static constexpr char ASSET_BUNDLE_MOBILE_FILETYPE[] = ".assetbundle";
 
@@ -116,6 +118,9 @@ public:
     bool doVerboseDebug = false;
     /// The seconds without progress after which an attempt has failed; negative for no limit.
     float _requestTimeout = DEFAULT_TIMEOUT;
+    /// A longer body fails the attempt, as does a transfer that takes longer than `_requestDeadline` seconds.
+    int64_t _maxDownloadBytes = MAX_DOWNLOAD_BYTES;
+    float _requestDeadline = DEFAULT_DEADLINE;
     bool doRemoteDownload = true;
     bool doLocalDownload = true;
     bool doLocalHeaderInfo = true;
@@ -153,6 +158,8 @@ private:
     bool BeginTransfer(DownloadLocation location);
     void StartLocalTransfer();
     void StartRemoteTransfer();
+    std::unique_ptr<HttpRequest> SendBounded(std::unique_ptr<HttpRequest> request, EDownloadAssetType assetType,
+                                             bool cacheDownload, const HttpHeaders& requestHeaders = {}) const;
     void EnsureUpdateObject();
     void RemoveUpdateObject();
     void Update();

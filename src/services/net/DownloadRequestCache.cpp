@@ -49,7 +49,8 @@ void DownloadRequest::fetchLocalHeaderInfo() {
                                 ? "jar:" + FileHelper::AddLocalFileUrlScheme(_streamingHeaderInfoFilePath)
                                 : FileHelper::AddLocalFileUrlScheme(_persistantHeaderInfoFilePath);
     Log("Fetching local header info from [{}]", url);
-    _localHeaderInfoDownload_EngineWebRequest = CreateAndSendEngineWebRequest(url, EDownloadAssetType::TEXT, false);
+    _localHeaderInfoDownload_EngineWebRequest =
+        SendBounded(CreateEngineWebRequest(url, {}, {}, {}), EDownloadAssetType::TEXT, false);
 }
 
 /// The engine reads a local file within the call that asks for it, so the read is over by now.

@@ -69,14 +69,23 @@ void DownloadRequest::StartLocalTransfer() {
     std::string url = hasLocalFile() ? FileHelper::AddLocalFileUrlScheme(localFilePath) : _requestURL;
     if (isPackaged) url = "jar:" + FileHelper::AddLocalFileUrlScheme(streamingFilePath);
     Log("Downloading from Local file path [{}]", url);
-    _engineWebRequest = CreateAndSendEngineWebRequest(url, _assetTypeExpected, doCacheDownload);
+    _engineWebRequest = SendBounded(CreateEngineWebRequest(url, {}, {}, {}), _assetTypeExpected, doCacheDownload);
 }
 
 void DownloadRequest::StartRemoteTransfer() {
     if (!BeginTransfer(DownloadLocation::REMOTE)) return;
-    _engineWebRequest = CreateAndSendEngineWebRequest(_requestURL, _assetTypeExpected, doCacheDownload, formData,
-                                                      _postData, "application/json", formHeaders);
+    _engineWebRequest = SendBounded(CreateEngineWebRequest(_requestURL, formData, _postData, "application/json"),
+                                    _assetTypeExpected, doCacheDownload, formHeaders);
     Log("Request sent [{}]", _requestURL);
+}
+
+std::unique_ptr<HttpRequest> DownloadRequest::SendBounded(std::unique_ptr<HttpRequest> request,
+                                                          EDownloadAssetType assetType, bool cacheDownload,
+                                                          const HttpHeaders& requestHeaders) const {
+    request->SetMaxBodyBytes(_maxDownloadBytes);
+    request->SetDeadline(_requestDeadline);
+    SendEngineWebRequest(*request, assetType, cacheDownload, requestHeaders);
+    return request;
 }
 
 void DownloadRequest::EnsureUpdateObject() {

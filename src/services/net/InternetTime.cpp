@@ -11,9 +11,27 @@
 namespace KorviEngine {
 namespace {
 
+/// The time server's page goes unread: only its date header counts.
+constexpr int64_t kMaxResponseBytes = 1 << 20;
+/// Seconds.
+constexpr double kSyncDeadline = 15;
+constexpr double kMostYearsAfterBuild = 30;
+
 /// Stops at the calendar's ends, whatever a server has claimed.
 DateTime Shifted(DateTime moment, TimeSpan shift) {
     return {std::clamp(moment.ticks + shift.ticks, DateTime::Min().ticks, DateTime::Max().ticks)};
+}
+
+/// The compiler's date reads "Mmm dd yyyy", with a blank before a single-digit day, or "??? ?? ????" without a clock.
+std::optional<DateTime> BuildDay() {
+    std::string text = __DATE__;
+    if (text[4] == ' ') text[4] = '0';
+    return DateTime::ParseExact(text, "MMM dd yyyy");
+}
+
+bool IsPlausible(DateTime serverDate) {
+    const DateTime earliest = InternetTime::EarliestServerDate();
+    return serverDate >= earliest && serverDate <= earliest.AddDays(kMostYearsAfterBuild * 365.25);
 }
 
 }  // namespace
@@ -23,6 +41,12 @@ void InternetTime::Describe(TypeBuilder<InternetTime>& type) {
         .Field("_useDeviceTime", &InternetTime::_useDeviceTime)
         .Field("_serverTimeSyncPeriodSecs", &InternetTime::_serverTimeSyncPeriodSecs)
         .Field("_initWaitTimeout", &InternetTime::_initWaitTimeout);
+}
+
+DateTime InternetTime::EarliestServerDate() {
+    // The build's local day may already have begun where it was made while the servers' is still the one before.
+    static const DateTime earliest = BuildDay() ? *BuildDay() - TimeSpan::FromDays(1) : DateTime::Min();
+    return earliest;
 }
 
 InternetTime* InternetTime::_pEnsureInstance() {
@@ -91,6 +115,8 @@ Routine InternetTime::Synchronise(Action onComplete) {
     if (const std::string& server = OnlineSettings::Current().timeServer; !server.empty()) {
         const DateTime requestTime = _pDeviceNowUtc();
         HttpRequest request(server);
+        request.SetMaxBodyBytes(kMaxResponseBytes);
+        request.SetDeadline(kSyncDeadline);
         request.Send();
         while (!request.IsDone()) co_await NextFrame();
         TakeResponse(request, requestTime);
@@ -102,10 +128,10 @@ Routine InternetTime::Synchronise(Action onComplete) {
 void InternetTime::TakeResponse(const HttpRequest& response, DateTime requestTime) {
     const std::string* header = response.ResponseHeaders().Find("DATE");
     const auto serverTime = header ? DateTime::ParseExact(*header, DateTime::kHttpPattern) : std::nullopt;
-    if (!response.Error().empty() || !serverTime) {
-        return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG,
-                            response.Error().empty() ? "No readable date header" : response.Error());
-    }
+    if (!response.Error().empty()) return Log::Warning("{}GetInternetTime: Error: {}", LOG_TAG, response.Error());
+    if (!serverTime) return Log::Warning("{}GetInternetTime: Error: No readable date header", LOG_TAG);
+    if (!IsPlausible(*serverTime))
+        return Log::Warning("{}GetInternetTime: Error: No server can send the date [{}]", LOG_TAG, *header);
     // The server is taken to have answered halfway through the round trip.
     _serverLead = *serverTime - (requestTime + TimeSpan{(_pDeviceNowUtc() - requestTime).ticks / 2});
 }

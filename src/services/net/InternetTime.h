@@ -42,6 +42,9 @@ public:
     static DateTime _pFallbackNow() { return _pFallbackNowLocal(); }
     static DateTime _pFallbackToday() { return _pFallbackTodayLocal(); }
 
+    /// The day before the one this build was made on. A server's date before it, or decades after it, is refused.
+    static DateTime EarliestServerDate();
+
     /// With neither a server's time nor `fallback`, logs an error and gives the earliest date.
     DateTime GetNowUtc(bool fallback) const;
     DateTime GetNowLocal(bool fallback) const { return ToLocal(GetNowUtc(fallback)); }

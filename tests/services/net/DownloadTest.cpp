@@ -43,6 +43,12 @@ protected:
             if (_answer) _answer(response);
         };
         _server.Get("/drip", [this](const auto&, Response& response) { Drip(response); });
+        _server.Get("/endless", [](const auto&, Response& response) { Endless(response); });
+        _server.Get("/echo.*", [](const httplib::Request& request, Response& response) {
+            response.headers = {{"Date", Time::UtcDate().ToString(DateTime::kHttpPattern)},
+                                {"Cache-Control", "max-age=60"}};
+            response.body = request.target;
+        });
         _server.Get("/stall", [this](const auto&, Response&) { _ended.wait(); }).Get(".*", answer).Post(".*", answer);
         _root = fmt::format("http://127.0.0.1:{}/", _server.bind_to_any_port("127.0.0.1"));
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -94,6 +100,25 @@ protected:
     }
 
     static constexpr size_t kDripLength = 4;
+    static constexpr int64_t kCap = 1 << 20;
+
+    /// Either takes the place of a body already set.
+    static void Endless(Response& response) {
+        response.body.clear();
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(64 * 1024, 'x');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    }
+
+    /// Sends the status line and the headers, and then nothing.
+    void Stall(Response& response) {
+        response.body.clear();
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink&) {
+            _ended.wait();
+            return false;
+        });
+    }
 
     std::string _root;
     /// How many bytes of "/drip" may have been sent.
@@ -125,7 +150,7 @@ TEST_F(DownloadTest, ACopyServesUntilItExpires) {
     });
     const Request first = Fetch(RequestFor("data/list.json?v=2"));
     EXPECT_EQ(first->_pResponseString(), "hello");
-    EXPECT_THAT(first->fileName, testing::EndsWith("_data_list_json_v_2"));
+    EXPECT_THAT(first->fileName, testing::HasSubstr("_data_list_json_v_2="));
     EXPECT_THAT(Content::ReadFile(first->localFilePath + "_headerInfo.txt"),
                 testing::HasSubstr("\r\n\t\"DATE\":\"" + date + '"'));
 
@@ -189,6 +214,20 @@ TEST_F(DownloadTest, AStallAnUnusableBackEndAndAnUnwritableFolderEachEndTheReque
     EXPECT_NEAR(Time::RealNow(), 10.7, 0.5);
 }
 
+TEST_F(DownloadTest, ABodyBeyondItsCapOrATransferPastItsDeadlineFailsEachAttempt) {
+    const Request endless = RequestFor<DownloadRequest_RemoteOnly>("endless");
+    endless->_maxDownloadBytes = kCap;
+    EXPECT_EQ(Fetch(endless)->_pErrorString(), "The body is larger than 1048576 bytes");
+    EXPECT_EQ(endless->_pCurrentStatus(), DownloadStatus::FAILED);
+
+    const Request silent = RequestFor<DownloadRequest_RemoteOnly>("stall");
+    silent->_requestTimeout = -1;
+    silent->_requestDeadline = 5;
+    _clock->SetStep(1);
+    EXPECT_EQ(Fetch(silent)->_pErrorString(), "The transfer took longer than 5 seconds");
+    EXPECT_NEAR(Time::RealNow(), 4 * 5, 4);
+}
+
 TEST_F(DownloadTest, ASlowBodyOfUnknownLengthIsNoStall) {
     const Request request = RequestFor<DownloadRequest_RemoteOnly>("drip");
     request->Send();
@@ -217,6 +256,24 @@ TEST_F(DownloadTest, APostCarriesItsBodyAndHeadersAndItsCopyStaysInTheDataFolder
     EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(request->localFilePath).parent_path(), DataPath()));
 }
 
+TEST_F(DownloadTest, DistinctAddressesKeepDistinctCopiesInTheDataFolder) {
+    const std::string paths[] = {"echo/a", "echo/a.b", "echo/a/b", "echo/a_b", "echo/a?b", "echo/a&b", "echo/a=b"};
+    for (const std::string& path : paths) {
+        const Request request = Fetch(RequestFor(path));
+        EXPECT_TRUE(
+            std::filesystem::equivalent(std::filesystem::path(request->localFilePath).parent_path(), DataPath()));
+    }
+    const Request withNul = Fetch(RequestFor(std::string("echo/a") + '\0' + "b"));
+    EXPECT_EQ(withNul->_pErrorString(), "The address holds a NUL");
+    EXPECT_EQ(withNul->fileName.find('\0'), std::string::npos);
+    EXPECT_NE(withNul->fileName, RequestFor(std::string("echo/a") + '\0' + "c")->fileName);
+    for (const std::string& path : paths) {
+        const Request copy = Fetch(RequestFor<DownloadRequest_LocalOnly>(path));
+        EXPECT_EQ(copy->_pResponseString(), '/' + path);
+        EXPECT_TRUE(copy->hasLocalHeaderFile()) << path;
+    }
+}
+
 TEST_F(DownloadTest, TheQueueRunsOneAtATimeAndCanBePausedAndCancelled) {
     GlobalDownloadQueue& queue = *GlobalDownloadQueue::_pInstance();
     std::vector<int> ended;
@@ -241,22 +298,48 @@ TEST_F(DownloadTest, TheQueueRunsOneAtATimeAndCanBePausedAndCancelled) {
     Await([&] { return orphan->_pCurrentStatus() == DownloadStatus::SUCCEEDED; });
 }
 
-TEST_F(DownloadTest, TheServersDateCorrectsTheClockAndABadOneIsAnError) {
+TEST_F(DownloadTest, TheServersDateCorrectsTheClockUnlessNoServerCouldSendIt) {
     ProvideNetServices(*_engine);
-    Answer([](Response& response) { response.set_header("Date", "soon"); });
+    const auto dated = [this](const std::string& date) {
+        Answer([date](Response& response) { response.set_header("Date", date); });
+    };
+    dated("soon");
     EXPECT_EQ(NetworkTime::NowLocal(), Time::LocalDate());
-    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: "); });
-    EXPECT_FALSE(InternetTime::_pHasInternetTime());
+    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: No readable date header"); });
+    const DateTime earliest = InternetTime::EarliestServerDate();
+    for (const DateTime impossible : {DateTime::Min(), DateTime::UnixEpoch(), DateTime::Max(),
+                                      earliest - TimeSpan::FromSeconds(1), earliest.AddDays(31 * 366)}) {
+        dated(impossible.ToString(DateTime::kHttpPattern));
+        _clock->Skip(61);
+        Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: No server can send the date"); });
+        EXPECT_FALSE(InternetTime::_pHasInternetTime()) << impossible.ToString();
+    }
 
-    Answer([](Response& response) { response.set_header("Date", "Sun, 01 Jun 2025 12:05:00 GMT"); });
+    const DateTime served = earliest.AddDays(2).AddSeconds(12 * 3600 + 5 * 60);
+    dated(served.ToString(DateTime::kHttpPattern));
     _clock->Skip(61);
     Await(InternetTime::_pHasInternetTime);
     _clock->Skip(10);
-    EXPECT_EQ(NetworkTime::NowLocal(), DateTime::From(2025, 6, 1, 12, 5, 10));
+    EXPECT_EQ(NetworkTime::NowLocal(), served.AddSeconds(10));
 
     _engine->SetPaused(true);
     _engine->SetPaused(false);
-    Await([] { return NetworkTime::NowLocal() == DateTime::From(2025, 6, 1, 12, 5, 0); });
+    Await([&] { return NetworkTime::NowLocal() == served; });
+}
+
+TEST_F(DownloadTest, ATimeServerWhoseAnswerNeverEndsIsAnErrorAndTriedAgain) {
+    Answer(Endless);
+    ASSERT_TRUE(InternetTime::_pEnsureInstance());
+    Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: The body is larger than 1048576 bytes"); });
+    Answer([this](Response& response) { Stall(response); });
+    _clock->Skip(61);
+    Step(3);
+    _clock->Skip(15);
+    Await([&] {
+        return _log.Take(LogKind::Warning, "GetInternetTime: Error: The transfer took longer than 15 seconds");
+    });
+    EXPECT_EQ(Received().size(), 2u);
+    EXPECT_FALSE(InternetTime::_pHasInternetTime());
 }
 
 TEST_F(DownloadTest, ASilentTimeServerHoldsUpTheStartOnlySoLong) {

@@ -49,6 +49,8 @@ bool AnalyticsSystem_Internal::CustomEvent(const std::string& eventId, const Ana
     if (!queue) return false;
     const auto request = std::make_shared<DownloadRequest_RemoteOnly>();
     request->formData = BuildFormData(eventId, eventData);
+    request->_maxDownloadBytes = MAX_RESPONSE_BYTES;
+    request->_requestDeadline = POST_DEADLINE;
     request->requestUrl(ENDPOINT());
     queue->Download(request, std::string(DOWNLOAD_QUEUE_GROUP_ID));
     return true;

@@ -17,6 +17,10 @@ void Describe(EnumBuilder<ETargetPlatform>& type);
 class AnalyticsSystem_Internal : public InactiveAnalyticsSystem {
 public:
     static constexpr char DOWNLOAD_QUEUE_GROUP_ID[] = "AnalyticsSystem_Internal";
+    /// The answer goes unread, so no more of it is taken than a short reply would need.
+    static constexpr int64_t MAX_RESPONSE_BYTES = 64 * 1024;
+    /// Seconds.
+    static constexpr float POST_DEADLINE = 30;
 
     AnalyticsSystem_Internal() : InactiveAnalyticsSystem("Internal", EGlobalDataHandling::NONE) {}
 
