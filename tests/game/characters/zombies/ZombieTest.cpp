@@ -280,7 +280,7 @@ TEST_F(ZombieTest, ACameraHitComesNowAndThenAndShowsUntilItsClipEnds) {
 TEST_F(ZombieTest, TheXpOfAPackKilledAtOnceReadsTextByText) {
     Enter();
     std::vector<Zombie*> pack;
-    for (int zombie = 0; zombie < 4; ++zombie) pack.push_back(&Raise(ZOMBIE_BASIC, {0, 0, 6}));
+    for (int zombie = 0; zombie < 6; ++zombie) pack.push_back(&Raise(ZOMBIE_BASIC, {0, 0, 4}));
     StepSeconds(0.1f);
     for (Zombie* zombie : pack) Kill(*zombie, &ThePlayer());
     StepSeconds(0.5f);
