@@ -4,11 +4,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Label.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/projectiles/ExplosiveProjectile.h"
 #include "game/characters/zombies/ZombieArena.h"
 #include "game/characters/zombies/ZombiePreCannedAnims.h"
 #include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/slots/ZombieXpText.h"
 
 namespace {
 
@@ -251,19 +255,58 @@ TEST_F(ZombieTest, AStinkerAtAShutDoorDoesNotBurstAtSomeoneFarBeyondIt) {
     EXPECT_FALSE(stinker._pIsDead());
 }
 
-TEST_F(ZombieTest, ACameraHitShowsUntilItsClipEnds) {
+/// Most blasts throw nothing at the lens: of the holder's entries only a third carry a zombie.
+TEST_F(ZombieTest, ACameraHitComesNowAndThenAndShowsUntilItsClipEnds) {
     Enter();
     ZombiePreCannedAnims& holder = *ZombiePreCannedAnims::_pInstance();
-    const auto isShowing = [&] { return holder.Object().GetComponentInChildren<Animation>() != nullptr; };
-    EXPECT_FALSE(isShowing());
-    holder.PlayZombieHitCameraAnimation();
-    StepSeconds(0.6f);
-    Shoot("camera-hit");
-    EXPECT_TRUE(isShowing());
-    StepSeconds(1.5f);
-    EXPECT_FALSE(isShowing());
+    const auto isThrown = [&] { return holder.Object().GetComponentInChildren<SkinnedMeshRenderer>() != nullptr; };
+    EXPECT_FALSE(isThrown());
+    constexpr int kBlasts = 30;
+    int hits = 0;
+    for (int blast = 0; blast < kBlasts; ++blast) {
+        holder.PlayZombieHitCameraAnimation();
+        StepSeconds(0.5f);
+        if (!isThrown()) continue;
+        if (++hits == 1) Shoot("camera-hit");
+        StepSeconds(0.7f);
+        EXPECT_FALSE(isThrown());
+    }
+    EXPECT_GT(hits, kBlasts / 8);
+    EXPECT_LT(hits, kBlasts / 2);
 
     Make<ZombiePreCannedAnims>().PlayZombieHitCameraAnimation();
+}
+
+TEST_F(ZombieTest, TheXpOfAPackKilledAtOnceReadsTextByText) {
+    Enter();
+    std::vector<Zombie*> pack;
+    for (int zombie = 0; zombie < 6; ++zombie) pack.push_back(&Raise(ZOMBIE_BASIC, {0, 0, 4}));
+    StepSeconds(0.1f);
+    for (Zombie* zombie : pack) Kill(*zombie, &ThePlayer());
+    StepSeconds(0.5f);
+    Shoot("xp");
+
+    std::vector<Rect> shown;
+    for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) {
+        const Label& label = *text->Object().GetComponentInChildren<Label>();
+        const Rect words = label.TextBounds();
+        Vector2 min{Math::kInfinity, Math::kInfinity};
+        Vector2 max = -min;
+        for (const Vector2 corner :
+             {words.Min(), words.Max(), Vector2{words.x, words.YMax()}, Vector2{words.XMax(), words.y}}) {
+            const Vector3 seen =
+                Camera::Main()->WorldToScreenPoint(label.Object().TransformPoint({corner.x, corner.y, 0}));
+            min = Vector2::Min(min, seen.XY());
+            max = Vector2::Max(max, seen.XY());
+        }
+        shown.push_back(Rect::FromMinMax(min, max));
+    }
+    ASSERT_EQ(shown.size(), pack.size());
+    for (size_t one = 0; one < shown.size(); ++one) {
+        for (size_t other = one + 1; other < shown.size(); ++other) {
+            EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
+        }
+    }
 }
 
 TEST_F(ZombieTest, AGrenadeFliesUntilItIsDetonatedAndIsGoneTwoSecondsLater) {

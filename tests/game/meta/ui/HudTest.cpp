@@ -88,12 +88,12 @@ TEST_F(HudTest, UsingOneOfSeveralUnitsLowersTheAmountAndTheLastTakesTheSlot) {
     MissionController::RemoveInventoryItem(card->_pId());
     EXPECT_THAT(Items(), ElementsAre("KEYCARD", "x2"));
     MissionController::RemoveInventoryItem(card->_pId());
-    EXPECT_THAT(Items(), ElementsAre("KEYCARD"));
+    EXPECT_THAT(Items(), ElementsAre("KEYCARD", "x1"));
     MissionController::RemoveInventoryItem(card->_pId());
     EXPECT_THAT(Items(), ElementsAre());
 
     MissionController::AddInventoryItem(card);
-    EXPECT_THAT(Items(), ElementsAre("KEYCARD"));
+    EXPECT_THAT(Items(), ElementsAre("KEYCARD", "x1"));
     MissionController::QuitMission();
     ReturnAndStartAgain();
     EXPECT_THAT(Items(), ElementsAre());

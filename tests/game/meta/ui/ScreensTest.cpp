@@ -75,6 +75,24 @@ TEST_F(ScreensTest, TheLoadoutTakesNoMoreThanATeam) {
     EXPECT_TRUE(PlayerSession::GetCharacterInfosForHomebase()[3]->_isOnMission);
 }
 
+TEST_F(ScreensTest, TheLoadoutOfAnEmptyCampSaysWhyUnderWhereTheFirstCardGoes) {
+    GoHome();
+    OpenLoadout();
+    Shoot("EmptyLoadout");
+    const SceneObject& words = Part(kLoadout, "Empty");
+    EXPECT_THAT(Texts(words), Contains("NO SURVIVORS YET"));
+
+    Press(kLoadout, "Close");
+    PlayerSession::AddSurvivorToHomebase(std::make_shared<CharacterInfo>(eCharacterType{0}, 0, 100));
+    Press(Part("ScreenMissionSelect", "Missions").Child(0));
+    const Rect card = Part(kLoadout, "Survivors").Child(0).GetComponent<RectTransform>()->ScreenRect();
+    const Rect hidden = words.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_LE(card.x, hidden.x + 1);
+    EXPECT_LE(card.y, hidden.y + 1);
+    EXPECT_GE(card.XMax(), hidden.XMax() - 1);
+    EXPECT_GE(card.YMax(), hidden.YMax() - 1);
+}
+
 TEST_F(ScreensTest, ClosingTheLoadoutTakesBackTheMissionAndTheTeam) {
     GoHome(2);
     OpenLoadout();
@@ -182,7 +200,7 @@ TEST_F(ScreensTest, AnUpgradeIsOfferedAndCanBeDeclinedOrPaidFor) {
     Press("ScreenHomeBase", "Upgrade");
     Press(kOffer, "Yes");
     EXPECT_THAT(Texts(Part("ScreenLayerHomeBaseInventory", "Items")),
-                ElementsAre("WOOD", "x1", "METAL", "MEDS", "FUEL", "FOOD"));
+                ElementsAre("WOOD", "x1", "METAL", "x0", "MEDS", "x0", "FUEL", "x0", "FOOD", "x0"));
     EXPECT_FALSE(Part("ScreenHomeBase", "UpgradeAvailable").IsActiveSelf());
 }
 
