@@ -2,16 +2,27 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "engine/core/NumberText.h"
 
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 100;
 
-/// SQLite takes some very short files for empty databases and would write over them.
+bool IsRegularOrAbsent(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+}
+
+/// SQLite takes some very short files for empty databases and would write over them. A pipe or a device would
+/// keep it waiting for bytes that may never come.
 bool HoldsSomethingElse(const std::filesystem::path& file) {
+    if (!IsRegularOrAbsent(file)) return true;
     constexpr std::string_view kMagic = "SQLite format 3";
     std::string start(kMagic.size(), '\0');
     std::ifstream stream(file, std::ios::binary);
@@ -31,13 +42,26 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// What a value column holds, whatever its kind column says: an integer too large for the store's integers and a
+/// real that no float holds come as their exact text.
 StoreValue ReadValue(sqlite3_stmt* row) {
-    const std::string kind = ColumnText(row, 1);
-    if (kind == "int") return sqlite3_column_int(row, 2);
-    if (kind == "string") return ColumnText(row, 2);
-    if (kind != "float") return {};
-    // SQLite stores NaN as NULL.
-    return sqlite3_column_type(row, 2) == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(row, 2));
+    switch (sqlite3_column_type(row, 2)) {
+        case SQLITE_INTEGER: {
+            const int64_t integer = sqlite3_column_int64(row, 2);
+            if (std::in_range<int>(integer)) return static_cast<int>(integer);
+            return std::to_string(integer);
+        }
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_column_double(row, 2);
+            if (static_cast<double>(static_cast<float>(real)) == real) return static_cast<float>(real);
+            return NumberText::FormatExact(real);
+        }
+        case SQLITE_NULL:
+            // SQLite stores NaN as NULL.
+            if (ColumnText(row, 1) == "float") return NAN;
+            return {};
+        default: return ColumnText(row, 2);
+    }
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
