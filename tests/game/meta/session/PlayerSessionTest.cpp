@@ -1,10 +1,15 @@
 #include "game/meta/session/PlayerSession.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Content.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/ProgressFixture.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/data/GameData.h"
 #include "game/meta/data/HomeBaseAreaData.h"
+#include "support/NewerFields.h"
+#include "support/StoreRows.h"
 
 namespace {
 
@@ -44,16 +49,55 @@ TEST_F(PlayerProgress, IsStoredInItsFixedFormAndSurvivesARestart) {
 }
 
 TEST_F(PlayerProgress, UnreadableTextsAreEachKeptAndTheGameStartsFresh) {
-    for (const char* text : {R"({"_baseLevel":3,"_playerInfo":{"_xp":"x"}})", "{cut"}) {
+    // Text that parses but holds none of the record's fields was not written by the game either.
+    const std::vector<std::string> texts = {R"({"_baseLevel":3,"_playerInfo":{"_xp":"x"}})", "{cut", "{}",
+                                            R"({"asd":"sdf"})", "\xEF\xBB\xBF{}"};
+    for (const std::string& text : texts) {
         Store("SK_PsSd", text);
         Play([&] {
-            EXPECT_TRUE(_log.TakeError("Load failed"));
+            EXPECT_TRUE(_log.TakeError("Load failed")) << text;
             EXPECT_EQ(PlayerSession::_pBaseLevel(), 1);
         });
     }
     Play([&] {
-        EXPECT_THAT(Stored("SK_PsSd_Unreadable"), testing::HasSubstr("_baseLevel"));
-        EXPECT_EQ(Stored("SK_PsSd_Unreadable2"), "{cut");
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(Stored("SK_PsSd_Unreadable" + (i == 0 ? "" : std::to_string(i + 1))), texts[i]);
+        }
+    });
+}
+
+TEST_F(PlayerProgress, ARecordStoredAsAnotherKindIsReadAsTheTextItHolds) {
+    const std::string record = StoreRows::Quoted(R"({"_baseLevel":3})");
+    Store("SK_PsSd", "{}");
+    const std::pair<const char*, std::string> rows[] = {
+        {"'STRING'", record}, {"'int'", record}, {"'float'", record},
+        {"NULL", record},     {"X'00'", record}, {"'string'", "CAST(" + record + " AS BLOB)"}};
+    for (const auto& [kind, value] : rows) {
+        StoreRows::Write(DataPath() / "save.sqlite3", "SK_PsSd", kind, value);
+        Play([&] { EXPECT_EQ(PlayerSession::_pBaseLevel(), 3) << kind << value; });
+    }
+}
+
+TEST_F(PlayerProgress, TheFieldsOfANewerVersionAreKeptInPlace) {
+    Play([&] {
+        Settle(eCharacterType::NUN_FEMALE);
+        PlayerSession::AddInventoryItem("item-wood", 2);
+        PlayerSession::IncreaseBaseAreaLevel("walls");
+    });
+    const Json newer = NewerFields::AddTo(Json::parse(KeyValueStore(DataPath() / "save.sqlite3").GetString("SK_PsSd")));
+    Store("SK_PsSd", newer.dump());
+    Play([&] {
+        PlayerSession::Save();
+        EXPECT_EQ(Stored("SK_PsSd"), newer.dump());
+        PlayerSession::AddInventoryItem("item-wood", 1);
+        PlayerSession::AddInventoryItem("item-metal", 1);
+        PlayerSession::IncreaseBaseAreaLevel("walls");
+        Settle(eCharacterType::TEEN_MALE);
+    });
+    Play([&] {
+        EXPECT_EQ(NewerFields::Find(Json::parse(Stored("SK_PsSd"))), NewerFields::Find(newer));
+        EXPECT_EQ(PlayerSession::GetInventoryResourceAmount(eResourceType::WOOD), 3);
+        EXPECT_EQ(PlayerSession::GetBaseAreaLevel("walls"), 3);
     });
 }
 
