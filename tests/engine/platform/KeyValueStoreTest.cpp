@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "support/FullDisk.h"
+#include "support/JsonCorpus.h"
 #include "support/StoreRows.h"
 
 namespace {
@@ -148,6 +149,19 @@ TEST_F(KeyValueStoreTest, APipeInPlaceOfTheFileIsMovedAsideAtOnce) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(fs::is_fifo(_folder / "save.sqlite3.damaged-1"));
     EXPECT_EQ(KeyValueStore(_file).GetInt("level"), 1);
+}
+
+TEST_F(KeyValueStoreTest, TroubleStringsAreKeysAndValuesLikeAnyOther) {
+    const auto& troubles = JsonCorpus::TroubleStrings();
+    {
+        KeyValueStore store(_file);
+        for (const JsonCorpus::Trouble& trouble : troubles) store.SetString(trouble.text, trouble.text);
+        EXPECT_TRUE(store.Flush());
+    }
+    KeyValueStore store(_file);
+    for (const JsonCorpus::Trouble& trouble : troubles)
+        EXPECT_EQ(store.GetString(trouble.text), trouble.text) << trouble.name;
+    EXPECT_EQ(_errors + _warnings, 0);
 }
 
 TEST_F(KeyValueStoreTest, WorksWithoutAFile) {

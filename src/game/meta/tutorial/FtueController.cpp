@@ -16,7 +16,8 @@
 FtueController::CompletedModules FtueController::_completedModules;
 
 void FtueController::CompletedModules::Describe(TypeBuilder<CompletedModules>& type) {
-    type.Field("_completedModules", &CompletedModules::_completedModules);
+    type.Field("_completedModules", &CompletedModules::_completedModules)
+        .State("_keptFields", &CompletedModules::_keptFields);
 }
 
 void FtueController::CompletedModules::Add(int module) { Extensions::AddExclusive(_completedModules, module); }

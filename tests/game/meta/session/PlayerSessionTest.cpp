@@ -8,6 +8,9 @@
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/data/GameData.h"
 #include "game/meta/data/HomeBaseAreaData.h"
+#include "game/missions/MissionController.h"
+#include "savedata/SaveDataFacade.h"
+#include "support/JsonCorpus.h"
 #include "support/NewerFields.h"
 #include "support/StoreRows.h"
 
@@ -98,6 +101,43 @@ TEST_F(PlayerProgress, TheFieldsOfANewerVersionAreKeptInPlace) {
         EXPECT_EQ(NewerFields::Find(Json::parse(Stored("SK_PsSd"))), NewerFields::Find(newer));
         EXPECT_EQ(PlayerSession::GetInventoryResourceAmount(eResourceType::WOOD), 3);
         EXPECT_EQ(PlayerSession::GetBaseAreaLevel("walls"), 3);
+    });
+}
+
+TEST_F(PlayerProgress, EachTextOfTheCorpusIsReadOrKeptAsideByBothRecordReaders) {
+    for (const JsonCorpus::Text& text : JsonCorpus::Texts()) {
+        SCOPED_TRACE(text.name);
+        std::filesystem::remove_all(DataPath());
+        std::filesystem::create_directory(DataPath());
+        Launch([&] {
+            SaveDataFacade::SetString(PlayerSession::SAVE_KEY, text.json);
+            SaveDataFacade::SetString(MissionController::MISSION_PROGRESS_SAVE_KEY, text.json);
+        });
+        Play([&] {
+            const bool isSessionKept = !_log.TakeError("Load failed") || Stored("SK_PsSd_Unreadable") == text.json;
+            const bool isMissionKept = !_log.TakeError("unreadable") || Stored("McMpSk_Unreadable") == text.json;
+            EXPECT_TRUE(isSessionKept && isMissionKept);
+            _log.Take(LogKind::Warning, "fits no mission");
+        });
+    }
+}
+
+TEST_F(PlayerProgress, TroubleStringsInTheRecordComeBackAsTheyWere) {
+    std::vector<std::string> texts;
+    for (const JsonCorpus::Trouble& trouble : JsonCorpus::TroubleStrings()) {
+        if (trouble.isValidUtf8) texts.push_back(trouble.text);
+    }
+    Play([&] {
+        for (const std::string& text : texts) {
+            PlayerSession::AddInventoryItem(text, 1);
+            PlayerSession::IncreaseBaseAreaLevel(text);
+        }
+    });
+    Play([&] {
+        for (const std::string& text : texts) {
+            EXPECT_EQ(PlayerSession::GetInventoryItemAmount(text), 1) << text;
+            EXPECT_EQ(PlayerSession::GetBaseAreaLevel(text), 2) << text;
+        }
     });
 }
 
