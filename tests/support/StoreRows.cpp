@@ -46,6 +46,10 @@ void Write(const std::filesystem::path& file, std::string_view key, std::string_
     connection.Run(fmt::format("REPLACE INTO prefs(key, kind, value) VALUES(?1, {}, {})", kind, value), key);
 }
 
+void SetKind(const std::filesystem::path& file, std::string_view key, std::string_view kind) {
+    Connection(file).Run(fmt::format("UPDATE prefs SET kind = {} WHERE key = ?1", kind), key);
+}
+
 std::string Quoted(std::string_view text) {
     std::string literal = "'";
     for (const char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);

@@ -10,6 +10,9 @@ namespace StoreRows {
 /// `kind` and `value` are SQL expressions, such as "'int'", "NULL", "X'00ff'" or "3.5".
 void Write(const std::filesystem::path& file, std::string_view key, std::string_view kind, std::string_view value);
 
+/// Changes the kind column of a row alone.
+void SetKind(const std::filesystem::path& file, std::string_view key, std::string_view kind);
+
 /// A text as an SQL literal.
 std::string Quoted(std::string_view text);
 
