@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/StoreFile.h"
+
+/// What a killed game must leave behind: a sound file in which every record reads as what it is, and nothing that was
+/// settled undone.
+class StoredRecords {
+public:
+    testing::AssertionResult AreSound(const std::filesystem::path& file);
+
+private:
+    testing::AssertionResult IsSound(const std::string& key, const StoreValue& value);
+
+    /// The player's look, once chosen, and the tutorial modules done.
+    int _look = -1;
+    size_t _modules = 0;
+};
