@@ -113,8 +113,15 @@ protected:
         for (const auto& [key, value] : records) {
             const std::string* text = std::get_if<std::string>(&value);
             if (!text || text->find("_sinceVersion9") == text->npos || !_engine->Store().HasKey(key)) continue;
-            const Json stored = Json::parse(_engine->Store().GetString(key), nullptr, false);
-            EXPECT_EQ(NewerFields::Find(stored), NewerFields::Find(Json::parse(*text))) << key;
+            // Play may take elements out of a list, and with them what a newer version put in them.
+            const std::vector<std::string> kept = NewerFields::Find(Json::parse(_engine->Store().GetString(key)));
+            for (const std::string& place : NewerFields::Find(Json::parse(*text))) {
+                const bool isInAList = place.find_first_of("0123456789") != place.npos;
+                EXPECT_TRUE(isInAList || std::ranges::count(kept, place) == 1) << key << " " << place;
+            }
+            for (const std::string& place : kept) {
+                EXPECT_THAT(NewerFields::Find(Json::parse(*text)), testing::Contains(place)) << key;
+            }
         }
     }
 
