@@ -42,24 +42,26 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-/// What a value column holds, whatever its kind column says: an integer too large for the store's integers and a
-/// real that no float holds come as their exact text.
+/// The store's integers are 32 bits; a larger one comes as its exact text.
+StoreValue IntegerValue(int64_t integer) {
+    if (std::in_range<int>(integer)) return static_cast<int>(integer);
+    return std::to_string(integer);
+}
+
+/// A real that no float holds comes as its exact text.
+StoreValue RealValue(double real) {
+    const auto single = static_cast<float>(real);
+    if (static_cast<double>(single) == real) return single;
+    return NumberText::FormatExact(real);
+}
+
+/// What the value column holds, whatever the kind column says.
 StoreValue ReadValue(sqlite3_stmt* row) {
     switch (sqlite3_column_type(row, 2)) {
-        case SQLITE_INTEGER: {
-            const int64_t integer = sqlite3_column_int64(row, 2);
-            if (std::in_range<int>(integer)) return static_cast<int>(integer);
-            return std::to_string(integer);
-        }
-        case SQLITE_FLOAT: {
-            const double real = sqlite3_column_double(row, 2);
-            if (static_cast<double>(static_cast<float>(real)) == real) return static_cast<float>(real);
-            return NumberText::FormatExact(real);
-        }
-        case SQLITE_NULL:
-            // SQLite stores NaN as NULL.
-            if (ColumnText(row, 1) == "float") return NAN;
-            return {};
+        case SQLITE_INTEGER: return IntegerValue(sqlite3_column_int64(row, 2));
+        case SQLITE_FLOAT: return RealValue(sqlite3_column_double(row, 2));
+        // SQLite stores NaN as NULL.
+        case SQLITE_NULL: return ColumnText(row, 1) == "float" ? StoreValue(NAN) : StoreValue();
         default: return ColumnText(row, 2);
     }
 }
