@@ -138,9 +138,14 @@ TEST_F(KeyValueStoreTest, APipeInPlaceOfTheFileIsMovedAsideAtOnce) {
     ASSERT_EQ(mkfifo(_file.c_str(), 0600), 0);
     const pid_t opener = fork();
     if (opener == 0) {
+        bool isRefused = false;
+        Log::OnMessage().Subscribe([&](const LogMessage& message) {
+            isRefused |=
+                message.text.find("file is not a database. It is kept as save.sqlite3.damaged-1") != std::string::npos;
+        });
         KeyValueStore store(_file);
         store.SetInt("level", 1);
-        _exit(store.Flush() ? 0 : 1);
+        _exit(store.Flush() && isRefused && _warnings == 1 ? 0 : 1);
     }
     int status = -1;
     for (int wait = 0; wait < 500 && waitpid(opener, &status, WNOHANG) == 0; ++wait) usleep(10'000);

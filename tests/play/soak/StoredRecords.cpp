@@ -54,8 +54,9 @@ testing::AssertionResult StoredRecords::IsSound(const std::string& key, const St
         if (key == PlayerSession::SAVE_KEY) {
             const int look = static_cast<int>(
                 RecordJson::Read<PlayerSession::SessionData>(text ? *text : "")._playerInfo._character);
-            if (_look >= 0 && look != _look) return testing::AssertionFailure() << "The look became " << look;
-            _look = look;
+            // The player may choose another look, but never none again.
+            if (_hasLook && look < 0) return testing::AssertionFailure() << "The chosen look was lost";
+            _hasLook = look >= 0;
         } else if (key == "McMpSk") {
             RecordJson::Read<MissionProgress>(text ? *text : "");
         } else if (key == FtueController::SK_COMPLETED_FTUE_MODULES) {

@@ -16,7 +16,6 @@ public:
 private:
     testing::AssertionResult IsSound(const std::string& key, const StoreValue& value);
 
-    /// The player's look, once chosen, and the tutorial modules done.
-    int _look = -1;
+    bool _hasLook = false;
     size_t _modules = 0;
 };
