@@ -12,7 +12,7 @@ tolven_precompiled_header(test_pch HEADERS ${TOLVEN_COMMON_HEADERS} <gtest/gtest
 tolven_sources(support_sources tests/support)
 add_library(test_support STATIC ${support_sources})
 target_link_libraries(test_support PUBLIC engine test_common)
-target_link_libraries(test_support PRIVATE PkgConfig::HttpLib)
+target_link_libraries(test_support PRIVATE PkgConfig::HttpLib PkgConfig::Sqlite)
 target_precompile_headers(test_support REUSE_FROM test_pch)
 
 # A player made of code. It needs no test framework, so that a benchmark can use it too.

@@ -26,7 +26,7 @@ bool GetBool(std::string_view key, bool defaultValue) {
 }
 int GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 float GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
-const std::string* FindString(std::string_view key) { return Store().FindString(key); }
+std::optional<std::string> FindString(std::string_view key) { return Store().FindString(key); }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);

@@ -27,8 +27,8 @@ double GetDouble(std::string_view key, double defaultValue);
 Decimal GetDecimal(std::string_view key, const Decimal& defaultValue);
 std::string GetString(std::string_view key, std::string_view defaultValue);
 DateTime GetDateTime(std::string_view key, DateTime defaultValue);
-/// Null when the key holds no string.
-const std::string* FindString(std::string_view key);
+/// Nothing when the key is absent.
+std::optional<std::string> FindString(std::string_view key);
 
 void SetBool(std::string_view key, bool value);
 void SetInt(std::string_view key, int value);

@@ -35,9 +35,8 @@ double SaveDataBackend_PlayerPrefs::GetDouble(std::string_view key, double defau
 
 std::optional<std::string> SaveDataBackend_PlayerPrefs::GetString(std::string_view key,
                                                                   std::optional<std::string> defaultValue) {
-    const std::string* text = PlayerPrefsUtils::FindString(key);
-    if (!text) return defaultValue;
-    return *text;
+    std::optional<std::string> text = PlayerPrefsUtils::FindString(key);
+    return text ? text : defaultValue;
 }
 
 void SaveDataBackend_PlayerPrefs::SetBool(std::string_view key, bool value) { PlayerPrefsUtils::SetBool(key, value); }

@@ -12,10 +12,7 @@ namespace {
 
 using Backend = SaveDataBackend_RemoteSaveSerializedBase;
 
-Backend::MaybeText ReadKey(const std::string& key) {
-    const std::string* text = PlayerPrefsUtils::FindString(key);
-    return text ? Backend::MaybeText(*text) : std::nullopt;
-}
+Backend::MaybeText ReadKey(const std::string& key) { return PlayerPrefsUtils::FindString(key); }
 
 void WriteKey(const std::string& key, const Backend::MaybeText& text) {
     text ? PlayerPrefsUtils::SetString(key, *text) : PlayerPrefsUtils::DeleteKey(key);

@@ -10,7 +10,8 @@ void TimedEventSystem::EventItem::Describe(TypeBuilder<EventItem>& type) {
     type.Field("_id", &EventItem::_id)
         .Field("_expiryDateTimeStr", &EventItem::_expiryDateTimeStr)
         .Field("_hasExpired", &EventItem::_hasExpired)
-        .Field("_isActive", &EventItem::_isActive);
+        .Field("_isActive", &EventItem::_isActive)
+        .State("_keptFields", &EventItem::_keptFields);
 }
 
 void TimedEventSystem::EventItem::SetExpiryDateTime(DateTime expiry) {
@@ -26,7 +27,7 @@ void TimedEventSystem::EventItem::Initialise() {
 }
 
 void TimedEventSystem::Describe(TypeBuilder<TimedEventSystem>& type) {
-    type.Field("_eventItems", &TimedEventSystem::_eventItems);
+    type.Field("_eventItems", &TimedEventSystem::_eventItems).State("_keptFields", &TimedEventSystem::_keptFields);
 }
 
 void TimedEventSystem::Initialise() {

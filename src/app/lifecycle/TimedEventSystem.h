@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lifecycle/ITimedEvent.h"
+#include "engine/content/KeptFields.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Types.h"
@@ -29,6 +30,7 @@ public:
         bool _isActive = false;
         std::function<void()> _onComplete;
         DateTime _expiryDate;
+        KeptFields _keptFields;
     };
     using Item = std::shared_ptr<EventItem>;
 
@@ -72,4 +74,5 @@ private:
     void Finish(Item item);
 
     std::vector<Item> _eventItems;
+    KeptFields _keptFields;
 };

@@ -1,20 +1,35 @@
 #include "engine/content/RecordJson.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Asset.h"
 #include "engine/content/JsonScalars.h"
+#include "engine/content/KeptFields.h"
+#include "engine/core/Errors.h"
 #include "engine/core/NumberText.h"
 
 namespace {
 
 Json ToJson(const ValueView& value);
 
+KeptFields* KeptFieldsOf(const ValueView& record) {
+    KeptFields* kept = nullptr;
+    record.ForEachField([&](const FieldInfo&, const ValueView& field) {
+        if (!kept) kept = field.As<KeptFields>();
+    });
+    return kept;
+}
+
 Json FieldsToJson(const ValueView& record) {
     if (auto* asset = dynamic_cast<DataAsset*>(record.Object())) asset->OnBeforeSerialize();
+    const KeptFields* kept = KeptFieldsOf(record);
     Json json = Json::object();
+    if (kept) kept->AppendAfter("", json);
     record.ForEachField([&](const FieldInfo& info, const ValueView& field) {
-        if (info.isSerialized && field.Kind() != TypeKind::Reference) json[std::string(info.name)] = ToJson(field);
+        if (!info.isSerialized) return;
+        if (field.Kind() != TypeKind::Reference) json[std::string(info.name)] = ToJson(field);
+        if (kept) kept->AppendAfter(info.name, json);
     });
     return json;
 }
@@ -52,9 +67,29 @@ void FromJson(const ValueView& value, const Json& json);
 
 void FieldsFromJson(const ValueView& record, const Json& json) {
     if (!json.is_object()) ThrowUnexpected(record.Type().name, json);
+    KeptFields* kept = KeptFieldsOf(record);
+    if (kept) kept->Clear();
+    std::string_view after;
     for (const auto& [name, member] : json.get_ref<const Json::object_t&>()) {
-        if (const ValueView field = record.Field(name, true)) FromJson(field, member);
+        if (const ValueView field = record.Field(name, true)) {
+            FromJson(field, member);
+            after = name;
+        } else if (kept) {
+            kept->Keep(after, name, member);
+        }
     }
+}
+
+/// Text that parses but holds none of a record's fields was written by something else.
+bool IsForeign(const ValueView& record, const Json& json) {
+    if (!json.is_object() || (record.Kind() != TypeKind::Record && record.Kind() != TypeKind::Object)) return false;
+    bool hasFields = false;
+    record.ForEachField([&](const FieldInfo& info, const ValueView&) { hasFields |= info.isSerialized; });
+    if (!hasFields) return false;
+    for (const auto& [name, member] : json.get_ref<const Json::object_t&>()) {
+        if (record.Field(name, true)) return false;
+    }
+    return true;
 }
 
 void ElementsFromJson(const ValueView& list, const Json& json) {
@@ -91,6 +126,8 @@ std::string WriteValue(const ValueView& record) {
 void ReadValue(const ValueView& record, std::string_view text) {
     const Json json = ParseJson(text);
     if (json.is_null()) ThrowUnexpected(record.Type().name, json);
+    if (IsForeign(record, json))
+        throw FormatError(fmt::format("expected {}, found none of its fields", record.Type().name));
     FromJson(record, json);
 }
 

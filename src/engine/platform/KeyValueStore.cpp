@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoreValues.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLogTag = "[KeyValueStore] ";
 constexpr int kCommitsBetweenRetries = 120;
+constexpr std::string_view kAsideSuffix = "_Unreadable";
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
@@ -37,22 +39,18 @@ KeyValueStore::~KeyValueStore() {
     if (!_changes.empty()) Flush();
 }
 
-int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    const int* value = Find<int>(key);
-    return value ? *value : defaultValue;
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return Read<int>(key).value_or(defaultValue); }
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
+    return Read<float>(key).value_or(defaultValue);
 }
 
-float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    const float* value = Find<float>(key);
-    return value ? *value : defaultValue;
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
+    std::optional<std::string> value = Read<std::string>(key);
+    return value ? std::move(*value) : std::string(defaultValue);
 }
 
-std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* value = FindString(key);
-    return value ? *value : std::string(defaultValue);
-}
-
-const std::string* KeyValueStore::FindString(std::string_view key) const { return Find<std::string>(key); }
+std::optional<std::string> KeyValueStore::FindString(std::string_view key) { return Read<std::string>(key); }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -123,9 +121,26 @@ bool KeyValueStore::MoveDamagedFileAside(const StoreError& damage) {
 }
 
 template <class T>
-const T* KeyValueStore::Find(std::string_view key) const {
+std::optional<T> KeyValueStore::Read(std::string_view key) {
     const auto entry = _entries.find(key);
-    return entry == _entries.end() ? nullptr : std::get_if<T>(&entry->second.value);
+    if (entry == _entries.end() || std::holds_alternative<std::monostate>(entry->second.value)) return std::nullopt;
+    std::optional<T> value = StoreValues::Exactly<T>(entry->second.value);
+    if (value || _unreadableKeys.contains(key)) return value;
+    _unreadableKeys.emplace(key);
+    Log::Error("{}{} holds {}, which is no {}. It is kept as {}, and the default is used.", kLogTag, key,
+               StoreValues::Describe(entry->second.value), StoreValues::kNameOf<T>, KeepAside(key));
+    return value;
+}
+
+std::string KeyValueStore::KeepAside(std::string_view key) {
+    const auto entry = _entries.find(key);
+    StoreValue value = entry == _entries.end() ? StoreValue() : entry->second.value;
+    std::string aside = fmt::format("{}{}", key, kAsideSuffix);
+    for (int copy = 2; HasKey(aside) && _entries.find(aside)->second.value != value; ++copy) {
+        aside = fmt::format("{}{}{}", key, kAsideSuffix, copy);
+    }
+    Set(aside, std::move(value));
+    return aside;
 }
 
 void KeyValueStore::Set(std::string_view key, StoreValue value) {

@@ -2,16 +2,27 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "engine/core/NumberText.h"
 
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 100;
 
-/// SQLite takes some very short files for empty databases and would write over them.
+bool IsRegularOrAbsent(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+}
+
+/// SQLite takes some very short files for empty databases and would write over them. A pipe or a device would
+/// keep it waiting for bytes that may never come.
 bool HoldsSomethingElse(const std::filesystem::path& file) {
+    if (!IsRegularOrAbsent(file)) return true;
     constexpr std::string_view kMagic = "SQLite format 3";
     std::string start(kMagic.size(), '\0');
     std::ifstream stream(file, std::ios::binary);
@@ -31,13 +42,28 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// The store's integers are 32 bits; a larger one comes as its exact text.
+StoreValue IntegerValue(int64_t integer) {
+    if (std::in_range<int>(integer)) return static_cast<int>(integer);
+    return std::to_string(integer);
+}
+
+/// A real that no float holds comes as its exact text.
+StoreValue RealValue(double real) {
+    const auto single = static_cast<float>(real);
+    if (static_cast<double>(single) == real) return single;
+    return NumberText::FormatExact(real);
+}
+
+/// What the value column holds, whatever the kind column says.
 StoreValue ReadValue(sqlite3_stmt* row) {
-    const std::string kind = ColumnText(row, 1);
-    if (kind == "int") return sqlite3_column_int(row, 2);
-    if (kind == "string") return ColumnText(row, 2);
-    if (kind != "float") return {};
-    // SQLite stores NaN as NULL.
-    return sqlite3_column_type(row, 2) == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(row, 2));
+    switch (sqlite3_column_type(row, 2)) {
+        case SQLITE_INTEGER: return IntegerValue(sqlite3_column_int64(row, 2));
+        case SQLITE_FLOAT: return RealValue(sqlite3_column_double(row, 2));
+        // SQLite stores NaN as NULL.
+        case SQLITE_NULL: return ColumnText(row, 1) == "float" ? StoreValue(NAN) : StoreValue();
+        default: return ColumnText(row, 2);
+    }
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {

@@ -2,8 +2,10 @@
 // whatever moves between the mission's record and the player's session is written to both before the next one.
 
 #include "engine/content/RecordJson.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionPool.h"
@@ -56,7 +58,8 @@ bool MissionController::TryLoadMissionProgress() {
     try {
         *_missionProgress = RecordJson::Read<MissionProgress>(json);
     } catch (const FormatError& error) {
-        Log::Error("{} Mission Progress is unreadable: {}", DEBUG_LOG_PREFIX, error.what());
+        Log::Error("{} Mission Progress is unreadable, the stored text is kept under {}: {}", DEBUG_LOG_PREFIX,
+                   Engine::Current().Store().KeepAside(MISSION_PROGRESS_SAVE_KEY), error.what());
         return false;
     }
     std::erase(_missionProgress->_rescuedSurvivorInfo, nullptr);

@@ -7,7 +7,9 @@
 #include "game/missions/Mission.h"
 
 void MissionProgressResourceItem::Describe(TypeBuilder<MissionProgressResourceItem>& type) {
-    type.Field("_type", &MissionProgressResourceItem::_type).Field("_amount", &MissionProgressResourceItem::_amount);
+    type.Field("_type", &MissionProgressResourceItem::_type)
+        .Field("_amount", &MissionProgressResourceItem::_amount)
+        .State("_keptFields", &MissionProgressResourceItem::_keptFields);
 }
 
 void MissionProgress::Describe(TypeBuilder<MissionProgress>& type) {
@@ -33,7 +35,8 @@ void MissionProgress::Describe(TypeBuilder<MissionProgress>& type) {
         .Field("_numAiZombieKills", &MissionProgress::_numAiZombieKills)
         .Field("_numTimesOutOfAmmo", &MissionProgress::_numTimesOutOfAmmo)
         .Field("_numAiDeaths", &MissionProgress::_numAiDeaths)
-        .Field("_hasSentLevelStartAnalyticEvent", &MissionProgress::_hasSentLevelStartAnalyticEvent);
+        .Field("_hasSentLevelStartAnalyticEvent", &MissionProgress::_hasSentLevelStartAnalyticEvent)
+        .State("_keptFields", &MissionProgress::_keptFields);
 }
 
 void MissionProgress::OnResourceCollected(eResourceType resourceType, int amount) {

@@ -15,6 +15,7 @@ struct MissionProgressResourceItem {
 
     eResourceType _type = eResourceType::WOOD;
     int _amount = 0;
+    KeptFields _keptFields;
 };
 
 /// The record from which a mission is resumed.
@@ -60,6 +61,7 @@ struct MissionProgress {
     int _numTimesOutOfAmmo = 0;
     int _numAiDeaths = 0;
     bool _hasSentLevelStartAnalyticEvent = false;
+    KeptFields _keptFields;
 
     /// Which objectives of the step are done. No part of the record's JSON: it is stored under a key of its own.
     std::vector<int> _doneObjectives;

@@ -80,7 +80,7 @@ float SoundFacade::MixerDecibels(std::string_view parameter) const {
 
 void SoundFacade::LoadLevels() {
     if (!_mixerProject) return;
-    const KeyValueStore& store = Engine::Current().Store();
+    KeyValueStore& store = Engine::Current().Store();
     for (int index = 0; index < kChannelCount; ++index) {
         const auto channel = static_cast<eVolumeChannels>(index);
         const std::string muteKey = KeyOf(PREFS_KEY_PREFIX_MUTE, index);

@@ -1,5 +1,6 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "support/FullDisk.h"
+#include "support/JsonCorpus.h"
+#include "support/StoreRows.h"
 
 namespace {
 
@@ -64,15 +67,105 @@ TEST_F(KeyValueStoreTest, ValuesAndDeletionsOutlastTheStore) {
         store.DeleteKey("deleted");
         EXPECT_TRUE(store.Flush());
     }
-    const KeyValueStore store(_file);
+    KeyValueStore store(_file);
     EXPECT_EQ(store.GetInt("int"), -7);
     EXPECT_EQ(store.GetFloat("float"), 0.1f);
     EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
     EXPECT_EQ(store.GetString("'; DROP TABLE prefs"), "a\0b"s);
     EXPECT_EQ(store.GetString("", "absent"), "");
-    EXPECT_EQ(store.GetString("int", "of another kind"), "of another kind");
+    EXPECT_EQ(store.GetString("int", "of another kind"), "-7");
     EXPECT_FALSE(store.HasKey("deleted"));
     EXPECT_FALSE(store.HasKey("cleared"));
+    EXPECT_EQ(_errors + _warnings, 0);
+}
+
+TEST_F(KeyValueStoreTest, AValueOfAnotherKindIsReadAsWhatItHoldsWhereThatIsExact) {
+    struct Row {
+        const char *key, *kind, *value;
+    };
+    const Row rows[] = {
+        {"upper", "'STRING'", "'progress'"}, {"int", "'int'", "'progress'"},    {"float", "'float'", "'progress'"},
+        {"null", "NULL", "'progress'"},      {"blob", "X'00ff'", "'progress'"}, {"bytes", "'string'", "X'616263'"},
+        {"whole", "'float'", "3.0"},         {"part", "'int'", "3.5"},          {"digits", "'string'", "'12'"},
+        {"padded", "'string'", "' 12'"},     {"half", "'string'", "'0.5'"},     {"large", "'int'", "1099511627776"},
+        {"double", "'float'", "0.1"},        {"nan", "'float'", "NULL"},        {"empty", "'int'", "NULL"}};
+    for (const Row& row : rows) StoreRows::Write(_file, row.key, row.kind, row.value);
+
+    KeyValueStore store(_file);
+    for (const char* key : {"upper", "int", "float", "null", "blob"}) EXPECT_EQ(store.GetString(key), "progress");
+    EXPECT_EQ(store.GetString("bytes"), "abc");
+    EXPECT_EQ(store.GetInt("whole"), 3);
+    EXPECT_EQ(store.GetString("whole"), "3");
+    EXPECT_EQ(store.GetFloat("part"), 3.5f);
+    EXPECT_EQ(store.GetInt("digits"), 12);
+    EXPECT_EQ(store.GetFloat("half"), 0.5f);
+    EXPECT_EQ(store.GetString("large"), "1099511627776");
+    EXPECT_EQ(store.GetString("double"), "0.1");
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_FALSE(store.HasKey("empty"));
+    EXPECT_EQ(_errors, 0);
+
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(store.GetInt("part", -1), -1);
+        EXPECT_EQ(store.GetInt("padded", -1), -1);
+        EXPECT_EQ(store.GetInt("large", -1), -1);
+        EXPECT_EQ(store.GetFloat("upper", -1), -1);
+    }
+    EXPECT_EQ(_errors, 4);
+    store.SetInt("part", 4);
+    EXPECT_TRUE(store.Flush());
+
+    KeyValueStore reopened(_file);
+    EXPECT_EQ(reopened.GetInt("part"), 4);
+    EXPECT_EQ(reopened.GetFloat("part_Unreadable"), 3.5f);
+    EXPECT_EQ(reopened.GetString("padded_Unreadable"), " 12");
+    EXPECT_EQ(reopened.GetString("large_Unreadable"), "1099511627776");
+    EXPECT_EQ(reopened.GetString("upper_Unreadable"), "progress");
+}
+
+TEST_F(KeyValueStoreTest, EachUnreadableValueIsKeptOnce) {
+    KeyValueStore store(_file);
+    for (const char* text : {"first", "second", "first"}) {
+        store.SetString("record", text);
+        store.KeepAside("record");
+    }
+    EXPECT_EQ(store.GetString("record_Unreadable"), "first");
+    EXPECT_EQ(store.GetString("record_Unreadable2"), "second");
+    EXPECT_FALSE(store.HasKey("record_Unreadable3"));
+}
+
+TEST_F(KeyValueStoreTest, APipeInPlaceOfTheFileIsMovedAsideAtOnce) {
+    ASSERT_EQ(mkfifo(_file.c_str(), 0600), 0);
+    const pid_t opener = fork();
+    if (opener == 0) {
+        bool isRefused = false;
+        Log::OnMessage().Subscribe([&](const LogMessage& message) {
+            isRefused |=
+                message.text.find("file is not a database. It is kept as save.sqlite3.damaged-1") != std::string::npos;
+        });
+        KeyValueStore store(_file);
+        store.SetInt("level", 1);
+        _exit(store.Flush() && isRefused && _warnings == 1 ? 0 : 1);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 500 && waitpid(opener, &status, WNOHANG) == 0; ++wait) usleep(10'000);
+    kill(opener, SIGKILL);
+    waitpid(opener, nullptr, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::is_fifo(_folder / "save.sqlite3.damaged-1"));
+    EXPECT_EQ(KeyValueStore(_file).GetInt("level"), 1);
+}
+
+TEST_F(KeyValueStoreTest, TroubleStringsAreKeysAndValuesLikeAnyOther) {
+    const auto& troubles = JsonCorpus::TroubleStrings();
+    {
+        KeyValueStore store(_file);
+        for (const JsonCorpus::Trouble& trouble : troubles) store.SetString(trouble.text, trouble.text);
+        EXPECT_TRUE(store.Flush());
+    }
+    KeyValueStore store(_file);
+    for (const JsonCorpus::Trouble& trouble : troubles)
+        EXPECT_EQ(store.GetString(trouble.text), trouble.text) << trouble.name;
     EXPECT_EQ(_errors + _warnings, 0);
 }
 
@@ -107,7 +200,7 @@ TEST_F(KeyValueStoreTest, AKillInMidWriteLosesNoCommitAndTearsNone) {
         waitpid(writer, nullptr, 0);
         close(reports[0]);
 
-        const KeyValueStore store(_file);
+        KeyValueStore store(_file);
         const int frame = store.GetInt("frame");
         EXPECT_GE(frame, committed);
         for (int key = 0; key < kKeys; ++key) ASSERT_EQ(store.GetString(std::to_string(key)), textOf(frame));

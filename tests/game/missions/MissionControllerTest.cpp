@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/ProgressFixture.h"
@@ -13,6 +15,7 @@
 #include "game/missions/MissionSceneManager.h"
 #include "savedata/SaveDataFacade.h"
 #include "services/analytics/AnalyticsFacade.h"
+#include "support/NewerFields.h"
 
 namespace {
 
@@ -261,6 +264,39 @@ TEST_F(Missions, AnUnusableRecordIsDroppedWithItsTeam) {
             EXPECT_EQ(Stored("McMpSk"), "");
         });
     }
+}
+
+TEST_F(Missions, AnUnreadableOrForeignRecordIsKeptAsideAndItsTeamComesHome) {
+    const std::vector<std::string> texts = {R"({"_missionId":"haul")", "{}", R"({"asd":"sdf"})", "\xEF\xBB\xBF{}"};
+    for (const std::string& text : texts) {
+        Play([&] { Choose("haul", true); });
+        Store("McMpSk", text);
+        Play([&] {
+            EXPECT_TRUE(_log.TakeError("unreadable")) << text;
+            ExpectNoMission();
+        });
+    }
+    Play([&] {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(Stored("McMpSk_Unreadable" + (i == 0 ? "" : std::to_string(i + 1))), texts[i]);
+        }
+    });
+}
+
+TEST_F(Missions, AResumedRecordKeepsTheFieldsOfANewerVersionInPlace) {
+    Play([&] {
+        Begin("rescue", true);
+        Controller::OnSuvivorRescued(Spawn(R"({"template": "templates/test/Survivor"})").GetComponent<Survivor>());
+        Collect({"Wood"});
+    });
+    const Json newer = NewerFields::AddTo(Json::parse(KeyValueStore(DataPath() / "save.sqlite3").GetString("McMpSk")));
+    ASSERT_THAT(NewerFields::Find(newer), testing::Contains("/_rescuedSurvivorInfo/0 after _character"));
+    Store("McMpSk", newer.dump());
+    Play([&] {
+        Resume();
+        Collect({"Wood", "Metal"});
+    });
+    Play([&] { EXPECT_EQ(NewerFields::Find(Json::parse(Stored("McMpSk"))), NewerFields::Find(newer)); });
 }
 
 TEST_F(Missions, WithoutAPoolTheJobFinishesAndLeavesTheRecordAlone) {

@@ -11,6 +11,7 @@
 #include "game/missions/MissionController.h"
 #include "play/soak/Ledger.h"
 #include "play/soak/SoakTest.h"
+#include "play/soak/StoredRecords.h"
 #include "support/FullDisk.h"
 
 namespace {
@@ -45,11 +46,13 @@ protected:
         std::filesystem::remove_all(DataPath());
         std::filesystem::create_directory(DataPath());
         _legacy = {};
+        _records = {};
         int kills = -1;
         while (!_legacy.isOver && !HasFailure() && ++kills < kMostLaunches) {
             _random = RandomGenerator(++seed);
             const bool isShort = kills % (shortLives + 1) != shortLives;
             Launch([&] { Live(agenda, isShort ? _random.Range(0, kLongestShortLife) : -1); }, Ending::Killed, seed);
+            EXPECT_TRUE(_records.AreSound(DataPath() / "save.sqlite3")) << "After kill " << kills + 1;
         }
         EXPECT_TRUE(_legacy.isOver);
         return kills;
@@ -118,6 +121,8 @@ private:
     Legacy& _legacy =
         *new (mmap(nullptr, sizeof(Legacy), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Legacy;
     RandomGenerator _random;
+    /// Checked between the launches.
+    StoredRecords _records;
     int _frame = 0;
     bool _hasSucceeded = false;
     bool _hasCheckedLedger = false;

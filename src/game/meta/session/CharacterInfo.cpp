@@ -18,7 +18,8 @@ void CharacterInfo::Describe(TypeBuilder<CharacterInfo>& type) {
         .Field("_behaviour", &CharacterInfo::_behaviour)
         .Field("_isOnMission", &CharacterInfo::_isOnMission)
         .Field("_ammoClips", &CharacterInfo::_ammoClips)
-        .Field("_maxHealth", &CharacterInfo::_maxHealth);
+        .Field("_maxHealth", &CharacterInfo::_maxHealth)
+        .State("_keptFields", &CharacterInfo::_keptFields);
 }
 
 bool CharacterInfo::CanAddAmmoClips(int numClipsToAdd) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/KeptFields.h"
 #include "game/characters/GameDefines.h"
 #include "game/characters/behaviours/BehaviourBase.h"
 
@@ -50,6 +51,7 @@ struct CharacterInfo {
     /// Includes the magazine in the weapon.
     int _ammoClips = 0;
     float _maxHealth = DEFAULT_MAX_HEALTH;
+    KeptFields _keptFields;
 };
 
 /// A survivor's record is shared and changed in place; two are the same survivor when they are the same object.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/content/KeptFields.h"
+
 template <class T>
 class TypeBuilder;
 
@@ -11,4 +13,5 @@ struct HomeBaseAreaInfo {
 
     std::string _id;
     int _level = 2;
+    KeptFields _keptFields;
 };

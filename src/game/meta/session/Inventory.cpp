@@ -5,10 +5,14 @@
 #include "engine/core/Types.h"
 
 void InventorySlot::Describe(TypeBuilder<InventorySlot>& type) {
-    type.Field("_itemId", &InventorySlot::_itemId).Field("_amount", &InventorySlot::_amount);
+    type.Field("_itemId", &InventorySlot::_itemId)
+        .Field("_amount", &InventorySlot::_amount)
+        .State("_keptFields", &InventorySlot::_keptFields);
 }
 
-void Inventory::Describe(TypeBuilder<Inventory>& type) { type.Field("_slots", &Inventory::_slots); }
+void Inventory::Describe(TypeBuilder<Inventory>& type) {
+    type.Field("_slots", &Inventory::_slots).State("_keptFields", &Inventory::_keptFields);
+}
 
 void Inventory::Add(std::string_view itemId, int amount) {
     const auto slot = std::ranges::find(_slots, itemId, &InventorySlot::_itemId);

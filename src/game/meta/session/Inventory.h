@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/KeptFields.h"
+
 template <class T>
 class TypeBuilder;
 
@@ -12,6 +14,7 @@ struct InventorySlot {
 
     std::string _itemId;
     int _amount = 0;
+    KeptFields _keptFields;
 };
 
 /// Amounts by item id, in the order in which the ids first came.
@@ -25,4 +28,5 @@ struct Inventory {
     int GetInventoryItemAmount(std::string_view itemId) const;
 
     std::vector<InventorySlot> _slots;
+    KeptFields _keptFields;
 };

@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kPlayerId = -1;
 
-/// Stores the text where no save will write over it, and gives its key.
-std::string KeepUnreadable(const std::string& text) {
-    std::string key = PlayerSession::kUnreadableKey;
-    for (int copy = 2; SaveDataFacade::HasKey(key) && SaveDataFacade::GetString(key) != text; ++copy) {
-        key = PlayerSession::kUnreadableKey + std::to_string(copy);
-    }
-    SaveDataFacade::SetString(key, text);
-    return key;
-}
-
 }  // namespace
 
 std::optional<PlayerSession::SessionData> PlayerSession::_sessionData;
@@ -34,7 +24,8 @@ void PlayerSession::SessionData::Describe(TypeBuilder<SessionData>& type) {
         .Field("_inventory", &SessionData::_inventory)
         .Field("_rotationSensitivity", &SessionData::_rotationSensitivity)
         .Field("_baseLevel", &SessionData::_baseLevel)
-        .Field("_homebaseAreaInfo", &SessionData::_homebaseAreaInfo);
+        .Field("_homebaseAreaInfo", &SessionData::_homebaseAreaInfo)
+        .State("_keptFields", &SessionData::_keptFields);
 }
 
 void PlayerSession::Describe(TypeBuilder<PlayerSession>& type) {
@@ -75,8 +66,8 @@ void PlayerSession::Load() {
     try {
         RecordJson::ReadValue(ValueView::Of(data), json);
     } catch (const FormatError& error) {
-        Log::Error("{} Load failed, the stored text is kept under {}: {}", DEBUG_LOG_PREFIX, KeepUnreadable(json),
-                   error.what());
+        Log::Error("{} Load failed, the stored text is kept under {}: {}", DEBUG_LOG_PREFIX,
+                   Engine::Current().Store().KeepAside(SAVE_KEY), error.what());
         return;
     }
     std::erase(data._homebaseSurvivorInfo, nullptr);

@@ -34,6 +34,7 @@ public:
         float _rotationSensitivity = DEFAULT_ROTATION_SENSITIVITY;
         int _baseLevel = 1;
         std::vector<HomeBaseAreaInfo> _homebaseAreaInfo;
+        KeptFields _keptFields;
     };
 
     static void Describe(TypeBuilder<PlayerSession>& type);

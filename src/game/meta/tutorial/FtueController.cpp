@@ -6,8 +6,10 @@
 #include "debug/menu/KorviDebugMenuButton.h"
 #include "debug/menu/KorviDebugMenuManager.h"
 #include "engine/content/RecordJson.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "engine/platform/KeyValueStore.h"
 #include "foundation/extensions/ListExtensions.h"
 #include "game/meta/analytics/ProjectAnalyticFacade.h"
 #include "game/meta/tutorial/FtueModules.h"
@@ -16,7 +18,8 @@
 FtueController::CompletedModules FtueController::_completedModules;
 
 void FtueController::CompletedModules::Describe(TypeBuilder<CompletedModules>& type) {
-    type.Field("_completedModules", &CompletedModules::_completedModules);
+    type.Field("_completedModules", &CompletedModules::_completedModules)
+        .State("_keptFields", &CompletedModules::_keptFields);
 }
 
 void FtueController::CompletedModules::Add(int module) { Extensions::AddExclusive(_completedModules, module); }
@@ -58,7 +61,8 @@ void FtueController::Load() {
     try {
         _completedModules = RecordJson::Read<CompletedModules>(SaveDataFacade::GetString(SK_COMPLETED_FTUE_MODULES));
     } catch (const FormatError& error) {
-        Log::Error("{} Load failed. {}", DEBUG_LOG_PREFIX, error.what());
+        Log::Error("{} Load failed. The stored text is kept under {}: {}", DEBUG_LOG_PREFIX,
+                   Engine::Current().Store().KeepAside(SK_COMPLETED_FTUE_MODULES), error.what());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/startup/InitialisationProxy.h"
 #include "app/startup/KorviMonoSingleton.h"
+#include "engine/content/KeptFields.h"
 #include "game/meta/tutorial/FtueModuleBase.h"
 
 /// Runs the tutorial's modules one at a time, and remembers those that are done.
@@ -24,6 +25,7 @@ public:
         int Count() const { return static_cast<int>(_completedModules.size()); }
 
         std::vector<int> _completedModules;
+        KeptFields _keptFields;
     };
 
     static void Describe(TypeBuilder<FtueController>& type);

@@ -1,10 +1,18 @@
 #include "game/meta/session/PlayerSession.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Content.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/ProgressFixture.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/data/GameData.h"
 #include "game/meta/data/HomeBaseAreaData.h"
+#include "game/missions/MissionController.h"
+#include "savedata/SaveDataFacade.h"
+#include "support/JsonCorpus.h"
+#include "support/NewerFields.h"
+#include "support/StoreRows.h"
 
 namespace {
 
@@ -44,16 +52,92 @@ TEST_F(PlayerProgress, IsStoredInItsFixedFormAndSurvivesARestart) {
 }
 
 TEST_F(PlayerProgress, UnreadableTextsAreEachKeptAndTheGameStartsFresh) {
-    for (const char* text : {R"({"_baseLevel":3,"_playerInfo":{"_xp":"x"}})", "{cut"}) {
+    // Text that parses but holds none of the record's fields was not written by the game either.
+    const std::vector<std::string> texts = {R"({"_baseLevel":3,"_playerInfo":{"_xp":"x"}})", "{cut", "{}",
+                                            R"({"asd":"sdf"})", "\xEF\xBB\xBF{}"};
+    for (const std::string& text : texts) {
         Store("SK_PsSd", text);
         Play([&] {
-            EXPECT_TRUE(_log.TakeError("Load failed"));
+            EXPECT_TRUE(_log.TakeError("Load failed")) << text;
             EXPECT_EQ(PlayerSession::_pBaseLevel(), 1);
         });
     }
     Play([&] {
-        EXPECT_THAT(Stored("SK_PsSd_Unreadable"), testing::HasSubstr("_baseLevel"));
-        EXPECT_EQ(Stored("SK_PsSd_Unreadable2"), "{cut");
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(Stored("SK_PsSd_Unreadable" + (i == 0 ? "" : std::to_string(i + 1))), texts[i]);
+        }
+    });
+}
+
+TEST_F(PlayerProgress, ARecordStoredAsAnotherKindIsReadAsTheTextItHolds) {
+    const std::string record = StoreRows::Quoted(R"({"_baseLevel":3})");
+    Store("SK_PsSd", "{}");
+    const std::pair<const char*, std::string> rows[] = {
+        {"'STRING'", record}, {"'int'", record}, {"'float'", record},
+        {"NULL", record},     {"X'00'", record}, {"'string'", "CAST(" + record + " AS BLOB)"}};
+    for (const auto& [kind, value] : rows) {
+        StoreRows::Write(DataPath() / "save.sqlite3", "SK_PsSd", kind, value);
+        Play([&] { EXPECT_EQ(PlayerSession::_pBaseLevel(), 3) << kind << value; });
+    }
+}
+
+TEST_F(PlayerProgress, TheFieldsOfANewerVersionAreKeptInPlace) {
+    Play([&] {
+        Settle(eCharacterType::NUN_FEMALE);
+        PlayerSession::AddInventoryItem("item-wood", 2);
+        PlayerSession::IncreaseBaseAreaLevel("walls");
+    });
+    const Json newer = NewerFields::AddTo(Json::parse(KeyValueStore(DataPath() / "save.sqlite3").GetString("SK_PsSd")));
+    Store("SK_PsSd", newer.dump());
+    Play([&] {
+        PlayerSession::Save();
+        EXPECT_EQ(Stored("SK_PsSd"), newer.dump());
+        PlayerSession::AddInventoryItem("item-wood", 1);
+        PlayerSession::AddInventoryItem("item-metal", 1);
+        PlayerSession::IncreaseBaseAreaLevel("walls");
+        Settle(eCharacterType::TEEN_MALE);
+    });
+    Play([&] {
+        EXPECT_EQ(NewerFields::Find(Json::parse(Stored("SK_PsSd"))), NewerFields::Find(newer));
+        EXPECT_EQ(PlayerSession::GetInventoryResourceAmount(eResourceType::WOOD), 3);
+        EXPECT_EQ(PlayerSession::GetBaseAreaLevel("walls"), 3);
+    });
+}
+
+TEST_F(PlayerProgress, EachTextOfTheCorpusIsReadOrKeptAsideByBothRecordReaders) {
+    for (const JsonCorpus::Text& text : JsonCorpus::Texts()) {
+        SCOPED_TRACE(text.name);
+        std::filesystem::remove_all(DataPath());
+        std::filesystem::create_directory(DataPath());
+        Launch([&] {
+            SaveDataFacade::SetString(PlayerSession::SAVE_KEY, text.json);
+            SaveDataFacade::SetString(MissionController::MISSION_PROGRESS_SAVE_KEY, text.json);
+        });
+        Play([&] {
+            const bool isSessionKept = !_log.TakeError("Load failed") || Stored("SK_PsSd_Unreadable") == text.json;
+            const bool isMissionKept = !_log.TakeError("unreadable") || Stored("McMpSk_Unreadable") == text.json;
+            EXPECT_TRUE(isSessionKept && isMissionKept);
+            _log.Take(LogKind::Warning, "fits no mission");
+        });
+    }
+}
+
+TEST_F(PlayerProgress, TroubleStringsInTheRecordComeBackAsTheyWere) {
+    std::vector<std::string> texts;
+    for (const JsonCorpus::Trouble& trouble : JsonCorpus::TroubleStrings()) {
+        if (trouble.isValidUtf8) texts.push_back(trouble.text);
+    }
+    Play([&] {
+        for (const std::string& text : texts) {
+            PlayerSession::AddInventoryItem(text, 1);
+            PlayerSession::IncreaseBaseAreaLevel(text);
+        }
+    });
+    Play([&] {
+        for (const std::string& text : texts) {
+            EXPECT_EQ(PlayerSession::GetInventoryItemAmount(text), 1) << text;
+            EXPECT_EQ(PlayerSession::GetBaseAreaLevel(text), 2) << text;
+        }
     });
 }
 

@@ -1,4 +1,6 @@
 #include "app/pools/ObjectPool.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CampFixture.h"
 #include "game/meta/dialogue/DialogueHandler.h"
@@ -101,6 +103,7 @@ TEST_F(TutorialTest, AnUnreadableRecordStartsAfreshAndSkipAllEndsTheRunningModul
     PlayBare([] { SaveDataFacade::SetString(FtueController::SK_COMPLETED_FTUE_MODULES, "{\"_completedMod"); });
     PlayAndKill([&] {
         EXPECT_TRUE(_log.TakeError("[FtueController]  Load failed."));
+        EXPECT_EQ(Engine::Current().Store().GetString("FcCfMs_Unreadable"), "{\"_completedMod");
         ASSERT_TRUE(Reaches(PLAYER_START));
         FtueController::CancelActiveModule();
         FtueController::ForceStartModule(REACH_HOME_BASE);
