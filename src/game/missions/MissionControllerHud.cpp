@@ -56,7 +56,8 @@ void MarkWaitingSurvivors(ScreenLayerPositionMarkers& markers) {
 
 void MissionController::UpdateObjectiveUI(bool playSfx) {
     if (!_currentMissionStep || !_missionSceneManager) return;
-    if (playSfx) Effects::PlaySound(GlobalDefines::AUDIO_GROUP_OBJECTIVE_UPDATE);
+    // One blast can report several kills in a frame.
+    if (playSfx) Effects::PlaySoundOnce(GlobalDefines::AUDIO_GROUP_OBJECTIVE_UPDATE);
     ScreenLayerMissionTasks* tasks = ScreenLayerMissionTasks::_pInstance();
     if (!tasks) return;
     for (const Objective& objective : _currentMissionStep->_objectives) {

@@ -48,7 +48,9 @@ void WeaponBase::Wield() { Object().SetActive(true); }
 
 void WeaponBase::Holster() { Object().SetActive(false); }
 
-void WeaponBase::PlaySound(std::string_view soundGroup) const { Effects::PlaySoundAt(soundGroup, Object().Position()); }
+void WeaponBase::PlaySound(std::string_view soundGroup) const {
+    Effects::PlaySoundOnceAt(soundGroup, Object().Position());
+}
 
 void WeaponBase::AnimateOwner(int trigger) const {
     if (Animator* animator = _owner ? _owner->_pAnimator() : nullptr) animator->SetTrigger(trigger);

@@ -19,7 +19,9 @@ AudioSource* AtRandomPitch(AudioSource* source) {
 
 AudioSource* Zombie::PlaySound(std::string_view group) const { return Effects::PlaySoundAt(group, _pPosition()); }
 
-void Zombie::PlayHitSound() { _takeDamageAS = AtRandomPitch(PlaySound(GlobalDefines::AUDIO_GROUP_SPLAT)); }
+void Zombie::PlayHitSound() {
+    _takeDamageAS = AtRandomPitch(Effects::PlaySoundOnceAt(GlobalDefines::AUDIO_GROUP_SPLAT, _pPosition()));
+}
 
 void Zombie::Scream() {
     if (_animator) _animator->SetTrigger(GlobalDefines::ANIM_SCREAM_t);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,12 @@ bool HasVoice(const Zombie& zombie) {
         return source->IsPlaying() && source->IsLooping() &&
                Vector3::Distance(source->Object().Position(), zombie._pPosition()) < 0.5f;
     });
+}
+
+int SplatsPlaying() {
+    return static_cast<int>(std::ranges::count_if(Scenes::FindComponents<AudioSource>(), [](const AudioSource* source) {
+        return source->IsPlaying() && source->Clip() && source->Clip()->ContentPath().starts_with("sounds/Splat");
+    }));
 }
 
 class ZombieTest : public ZombieArena {
@@ -233,6 +240,19 @@ TEST_F(ZombieTest, ABlastThrowsACorpseHigherAndSetsItAlight) {
     EXPECT_GT(HeadHeight(blasted), HeadHeight(shot) + 1);
     EXPECT_TRUE(blasted.Object().FindDescendant("Fire")->IsActiveSelf());
     EXPECT_FALSE(shot.Object().FindDescendant("Fire")->IsActiveSelf());
+}
+
+TEST_F(ZombieTest, APackHitInOneFrameSplatsOnceAndEachLaterHitAgain) {
+    Enter();
+    std::vector<Zombie*> pack;
+    for (int i = 0; i < 5; ++i) pack.push_back(&Raise(ZOMBIE_BASIC, {i - 2.f, 0, 20}));
+    Zombie& straggler = Raise(ZOMBIE_BASIC, {6, 0, 24});
+    StepSeconds(1.5f);
+    for (Zombie* zombie : pack) zombie->TakeDamage(1000, {}, eDamageCause::EXPLOSIVE, nullptr);
+    EXPECT_EQ(SplatsPlaying(), 1) << "copies started together would clip";
+    Step();
+    Hit(straggler, 1, nullptr);
+    EXPECT_EQ(SplatsPlaying(), 2);
 }
 
 TEST_F(ZombieTest, OneLeftFarBehindLeavesUnlessThereIsNoWayToIt) {
