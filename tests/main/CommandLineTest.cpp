@@ -28,7 +28,9 @@ protected:
 
     pid_t Start(std::vector<std::string> arguments, const char* videoDriver = "offscreen") {
         const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("tolven");
-        arguments.insert(arguments.begin(), {program, "--data-dir", DataPath()});
+        if (std::ranges::count(arguments, "--data-dir") == 0)
+            arguments.insert(arguments.begin(), {"--data-dir", DataPath()});
+        arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -36,6 +38,8 @@ protected:
         if (child != 0) return child;
         setenv("SDL_VIDEODRIVER", videoDriver, 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
+        // Whatever falls back to the user's own folder stays beside the test's.
+        setenv("XDG_DATA_HOME", Beside("home").c_str(), 1);
         if (std::freopen(OutputPath().c_str(), "w", stdout)) dup2(STDOUT_FILENO, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
@@ -59,7 +63,7 @@ TEST_F(CommandLineTest, ABadOptionGetsOneLineAndStatus2) {
     const std::vector<std::vector<std::string>> cases = {{"--fly"},         {"--size", "wide"},
                                                          {"--size", "1x1"}, {"--frames", "0"},
                                                          {"--seed", "-1"},  {"--content-dir", "/nowhere"},
-                                                         {"--frames"}};
+                                                         {"--frames"},      {"--data-dir", "", "--frames", "1"}};
     for (const auto& arguments : cases) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 2) << arguments[0];
