@@ -34,6 +34,8 @@ public:
         float _rotationSensitivity = DEFAULT_ROTATION_SENSITIVITY;
         int _baseLevel = 1;
         std::vector<HomeBaseAreaInfo> _homebaseAreaInfo;
+        /// Stored after `_homebaseSurvivorInfo`, but beyond what the game can hold, and so left out of play.
+        CharacterInfoList _heldBackSurvivorInfo;
     };
 
     static void Describe(TypeBuilder<PlayerSession>& type);
@@ -107,6 +109,10 @@ public:
 
 private:
     static SessionData NewSessionData();
+    /// Moves whoever is beyond what the game data allows out of play, and says so.
+    static void HoldBackExcess(SessionData& data);
+    static std::string Write(const SessionData& data);
+    static bool IsHomebaseFull();
 
     static inline Ref<PlayerSession> _instance;
     static inline Ref<GameData> _gameData;

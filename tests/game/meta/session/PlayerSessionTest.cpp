@@ -163,4 +163,24 @@ TEST_F(PlayerProgress, ANewSurvivorDrawsALookThatNobodyWears) {
     });
 }
 
+TEST_F(PlayerProgress, ATeamLargerThanTheGameAllowsTakesItsFirstMembers) {
+    WriteContent("data/test/Game.json", R"({"type": "GameData", "_maxTeamMembers": 2})");
+    std::string survivors;
+    for (int id = 0; id < 5; ++id)
+        survivors += fmt::format(R"({}{{"_id": {}, "_isOnMission": true}})", id ? "," : "", id);
+    Store("SK_PsSd", fmt::format(R"({{"_homebaseSurvivorInfo": [{}]}})", survivors));
+    Store("McMpSk", R"({"_missionId": "haul"})");
+    Play([&] {
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "5 survivors are marked as on the mission"));
+        const CharacterInfoList team = PlayerSession::GetCharacterInfosForMission();
+        ASSERT_EQ(team.size(), 2u);
+        EXPECT_EQ(team[1]->_id, 1);
+        PlayerSession::Save();
+        EXPECT_THAT(Stored("SK_PsSd"), testing::HasSubstr(R"("_id":4,"_health":100.0,"_xp":0,"_level":1,)"
+                                                          R"("_weaponType":2,"_ammo":-1,"_posX":0.0,"_posY":0.0,)"
+                                                          R"("_posZ":0.0,"_hasValidPosition":false,"_behaviour":-1,)"
+                                                          R"("_isOnMission":true)"));
+    });
+}
+
 }  // namespace
