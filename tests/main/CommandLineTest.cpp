@@ -117,6 +117,25 @@ TEST_F(CommandLineTest, WhatKeepsTheGameFromStartingGetsAClearLineAndStatus1) {
     expectRefusal(Run({"--frames", "1"}), "already running");
 }
 
+TEST_F(CommandLineTest, ABadSettingsFileStillLetsTheCheckNameEveryOtherFile) {
+    const std::vector<std::pair<std::string, std::string>> settings{
+        {"settings/Physics.json", R"({"gravity": [0, "down", 0]})"}, {"settings/Layers.json", "{"}};
+    for (const auto& [file, text] : settings) {
+        fs::remove_all(Beside("broken"));
+        fs::copy(BuildPaths::Content(), Beside("broken"), fs::copy_options::recursive);
+        std::ofstream(Beside("broken") / file) << text;
+        std::ofstream(Beside("broken") / "models/Broken.json") << "[1,]";
+        std::ofstream(Beside("broken") / "sounds/Broken.json") << R"({"seconds": 1, "layers": [{"wave": "buzz"}]})";
+        const Result result = Run({"--content-dir", Beside("broken"), "--check-content"});
+        EXPECT_EQ(result.status, 1) << file;
+        for (const std::string& words : {file + ": ", std::string("models/Broken.json: parse error"),
+                                         std::string("sounds/Broken.json: layer 1: wave")}) {
+            EXPECT_THAT(result.output, HasSubstr("error: " + words)) << result.output;
+        }
+        EXPECT_THAT(result.output, HasSubstr("The content has 3 mistakes.")) << result.output;
+    }
+}
+
 TEST_F(CommandLineTest, TheShippedContentHasNoMistake) {
     const Result result = Run({"--check-content"});
     EXPECT_EQ(result.status, 0) << result.output;
