@@ -57,7 +57,7 @@ const GameData::Character* GameData::RequireCharacter(eCharacterType characterTy
 
 std::optional<size_t> GameData::_pMostHomebaseSurvivors() const {
     if (_characters.empty()) return std::nullopt;
-    return _characters.size() - 1;
+    return _characters.size();
 }
 
 std::optional<size_t> GameData::_pMostTeamMembers() const {

@@ -64,7 +64,7 @@ public:
     int GetMissionTimeBonus(float time) const;
 
     int _pMaxTeamMembers() const { return _maxTeamMembers; }
-    /// One for each look but the player's, so that each can be told apart; none when the table of looks is empty.
+    /// One for each look, which a survivor may share with the player alone; none when the table of looks is empty.
     std::optional<size_t> _pMostHomebaseSurvivors() const;
     /// None when the data sets no team size.
     std::optional<size_t> _pMostTeamMembers() const;

@@ -89,11 +89,11 @@ TEST_F(HomeBaseTest, SurvivorsBeyondWhatTheBaseHoldsStayInTheRecordButOutOfPlay)
     store.SetString("SK_PsSd", before.dump());
     store.Flush();
     PlayFrom("HomeBase", [&] {
-        EXPECT_TRUE(_log.Take(LogKind::Warning, "the other 276 are kept in the record"));
-        EXPECT_EQ(Scenes::FindComponents<Survivor>().size(), 24u);
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "the other 275 are kept in the record"));
+        EXPECT_EQ(Scenes::FindComponents<Survivor>().size(), 25u);
         AddSurvivors(3, 1);
         EXPECT_TRUE(_log.Take(LogKind::Warning, "survivor 300 is kept in the record"));
-        EXPECT_EQ(PlayerSession::_pNumHomebaseSurviours(), 24);
+        EXPECT_EQ(PlayerSession::_pNumHomebaseSurviours(), 25);
     });
     const Json after = ParseJson(KeyValueStore(DataPath() / "save.sqlite3").GetString("SK_PsSd"));
     const Json& kept = after["_homebaseSurvivorInfo"];
