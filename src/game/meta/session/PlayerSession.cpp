@@ -103,6 +103,7 @@ std::string PlayerSession::Write(const SessionData& data) {
 void PlayerSession::OnMissionEnd() {
     if (!_sessionData) return;
     for (const CharacterInfoPtr& survivor : _sessionData->_homebaseSurvivorInfo) survivor->OnMissionShutdown();
+    for (const CharacterInfoPtr& survivor : _sessionData->_heldBackSurvivorInfo) survivor->OnMissionShutdown();
     _sessionData->_playerInfo.OnMissionShutdown();
     Save();
 }

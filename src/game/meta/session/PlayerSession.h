@@ -87,6 +87,8 @@ public:
     static CharacterInfoList GetCharacterInfosForMission();
     /// Gives the record its home-base id, and saves.
     static void AddSurvivorToHomebase(const CharacterInfoPtr& survivorInfo);
+    /// Stores them in turn after the others, out of play, and saves once.
+    static void AddSurvivorsOutOfPlay(const CharacterInfoList& survivors);
     static void OnStartMission(const CharacterInfoList& selected);
     /// Brings the player and the survivors back to their home-base state, and saves.
     static void OnMissionEnd();

@@ -84,6 +84,17 @@ void PlayerSession::AddSurvivorToHomebase(const CharacterInfoPtr& survivorInfo) 
     Log::Info("{} AddSurvivorToHomebase -> {}", DEBUG_LOG_PREFIX, static_cast<int>(survivorInfo->_character));
 }
 
+void PlayerSession::AddSurvivorsOutOfPlay(const CharacterInfoList& survivors) {
+    if (!_sessionData || survivors.empty()) return;
+    CharacterInfoList& heldBack = _sessionData->_heldBackSurvivorInfo;
+    for (const CharacterInfoPtr& survivor : survivors) {
+        survivor->_id = _pNumHomebaseSurviours() + static_cast<int>(heldBack.size());
+        heldBack.push_back(survivor);
+    }
+    Log::Warning("{} {} survivors are kept in the record, out of play", DEBUG_LOG_PREFIX, survivors.size());
+    Save();
+}
+
 void PlayerSession::OnStartMission(const CharacterInfoList& selected) {
     for (const CharacterInfoPtr& survivor : GetCharacterInfosForHomebase()) {
         if (std::ranges::find(selected, survivor) != selected.end()) survivor->_isOnMission = true;

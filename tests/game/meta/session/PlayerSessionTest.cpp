@@ -1,10 +1,13 @@
 #include "game/meta/session/PlayerSession.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Content.h"
 #include "game/ProgressFixture.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/meta/data/GameData.h"
 #include "game/meta/data/HomeBaseAreaData.h"
+#include "game/missions/MissionController.h"
 
 namespace {
 
@@ -180,6 +183,21 @@ TEST_F(PlayerProgress, ATeamLargerThanTheGameAllowsTakesItsFirstMembers) {
                                                           R"("_weaponType":2,"_ammo":-1,"_posX":0.0,"_posY":0.0,)"
                                                           R"("_posZ":0.0,"_hasValidPosition":false,"_behaviour":-1,)"
                                                           R"("_isOnMission":true)"));
+    });
+}
+
+TEST_F(PlayerProgress, AMissionThatRescuedMoreThanTheBaseHoldsKeepsThemAllInItsRecord) {
+    WriteContent("data/test/Game.json", R"({"type": "GameData",
+        "_characters": [{"_character": "BIKER_MALE"}, {"_character": "NUN_FEMALE"}]})");
+    Store("McMpSk", R"({"_missionId": "haul", "_rescuedSurvivorInfo": [
+        {"_id": 1001}, {"_id": 1002}, {"_id": 1003}, {"_id": 1004}, {"_id": 1005}]})");
+    Play([&] {
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "the 3 beyond 2 are kept in it"));
+        EXPECT_EQ(MissionController::GetNumSurvivorsRescued(), 2);
+        MissionController::SaveMissionProgress();
+        const Json stored = ParseJson(Stored("McMpSk"));
+        ASSERT_EQ(stored["_rescuedSurvivorInfo"].size(), 5u);
+        EXPECT_EQ(stored["_rescuedSurvivorInfo"][4]["_id"], 1005);
     });
 }
 
