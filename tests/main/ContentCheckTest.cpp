@@ -6,8 +6,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Text.h"
 #include "engine/platform/BuildPaths.h"
+#include "support/ContentCorpus.h"
 #include "support/EngineTest.h"
-#include "support/JsonCorpus.h"
 
 namespace {
 
@@ -218,17 +218,17 @@ TEST_F(ContentCheckTest, TheParserCorpusAndHostileNamesAreEachReportedWholeAndBy
         }
         return files;
     };
-    const std::vector<std::string> refused = write(JsonCorpus::MustRefuse(), "Refused");
-    const std::vector<std::string> parsed = write(JsonCorpus::MustParse(), "Parsed");
-    write(JsonCorpus::Either(), "Either");
+    const std::vector<std::string> refused = write(ContentCorpus::MustRefuse(), "Refused");
+    const std::vector<std::string> parsed = write(ContentCorpus::MustParse(), "Parsed");
+    write(ContentCorpus::Either(), "Either");
     std::vector<std::string> named;
-    for (const std::string& name : JsonCorpus::HostileStrings()) {
+    for (const std::string& name : ContentCorpus::HostileStrings()) {
         named.push_back(fmt::format("templates/hostile/Named{}.json", named.size()));
         WriteContent(named.back(),
                      fmt::format(R"({{"children": [{{"template": {}}}]}})", Json("templates/" + name).dump()));
     }
     std::vector<std::string> malformed;
-    for (const std::string& bytes : JsonCorpus::MalformedUtf8()) {
+    for (const std::string& bytes : ContentCorpus::MalformedUtf8()) {
         malformed.push_back(fmt::format("templates/hostile/Malformed{}.json", malformed.size()));
         WriteContent(malformed.back(), R"({"children": [{"template": "templates/)" + bytes + R"("}]})");
     }
@@ -239,7 +239,7 @@ TEST_F(ContentCheckTest, TheParserCorpusAndHostileNamesAreEachReportedWholeAndBy
         EXPECT_THAT(mistakes, testing::Not(Contains(StartsWith(file + ": parse error"))));
     }
     for (size_t i = 0; i < named.size(); ++i) {
-        const std::string whole = Text::Printable("templates/" + JsonCorpus::HostileStrings()[i]);
+        const std::string whole = Text::Printable("templates/" + ContentCorpus::HostileStrings()[i]);
         EXPECT_THAT(mistakes, Contains(AllOf(StartsWith(named[i] + ": "), HasSubstr(whole)))) << whole;
     }
     for (const std::string& file : malformed) EXPECT_THAT(mistakes, Contains(StartsWith(file + ": ")));

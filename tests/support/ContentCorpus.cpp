@@ -1,8 +1,8 @@
-#include "support/JsonCorpus.h"
+#include "support/ContentCorpus.h"
 
 using namespace std::string_literals;
 
-namespace JsonCorpus {
+namespace ContentCorpus {
 
 const std::vector<std::string>& MustParse() {
     static const std::vector<std::string> texts{
@@ -109,4 +109,4 @@ const std::vector<std::string>& MalformedUtf8() {
     return strings;
 }
 
-}  // namespace JsonCorpus
+}  // namespace ContentCorpus
