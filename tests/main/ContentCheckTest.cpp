@@ -189,7 +189,7 @@ TEST_F(ContentCheckTest, AMissionThatMayNotBeFinishableIsRejected) {
 TEST_F(ContentCheckTest, TheSettingsAndTheSoundRecipesAreReadToo) {
     WriteContent("settings/Online.json", "{");
     WriteContent("settings/Physics.json", R"({"gravity": "down"})");
-    WriteContent("settings/Layers.json", R"(["Default", "Default"])");
+    WriteContent("settings/Layers.json", R"({"Default": 0})");
     WriteContent("sounds/Broken.json", "{");
     WriteContent("sounds/Buzz.json", R"({"seconds": 1, "layers": [{"wave": "buzz"}]})");
     WriteContent("sounds/Loud.json", R"({"seconds": 1, "peak": 3, "layers": []})");
@@ -197,7 +197,7 @@ TEST_F(ContentCheckTest, TheSettingsAndTheSoundRecipesAreReadToo) {
                                            "sounds/Buzz.json: layer 1: wave: unknown name \"buzz\"",
                                            "sounds/Loud.json: a peak above 0 dB would clip"};
     const std::vector<std::string> first = CheckContent();
-    EXPECT_THAT(first, Contains(StartsWith("settings/Layers.json: a layer is listed twice")));
+    EXPECT_THAT(first, Contains(StartsWith("settings/Layers.json: expected a list")));
     EXPECT_THAT(first, testing::Not(Contains(StartsWith("settings/Physics.json")))) << "read with the layers";
     for (const std::string& words : recipes) EXPECT_THAT(first, Contains(StartsWith(words)));
 

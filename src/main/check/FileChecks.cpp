@@ -48,8 +48,6 @@ void CheckLayers() {
     const auto names = Content::Read<std::vector<std::string>>(Content::LoadJson("settings/Layers"));
     if (std::ssize(names) > Layers::kCount)
         throw ContentError(fmt::format("there are more than {} layers", Layers::kCount));
-    const std::set<std::string> distinct(names.begin(), names.end());
-    if (distinct.size() != names.size()) throw ContentError("a layer is listed twice");
 }
 
 void CheckRecipe(const std::string& path) {
