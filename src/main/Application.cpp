@@ -76,8 +76,7 @@ int RunGame(const Options& options) {
 
 int RunContentCheck(const Options& options) {
     Engine engine(SetupFor(options));
-    InstallModules(engine);
-    const std::vector<std::string> mistakes = CheckContent();
+    const std::vector<std::string> mistakes = CheckContent([&] { InstallModules(engine); });
     for (const std::string& mistake : mistakes) Log::Write(LogKind::Error, mistake);
     fmt::print("The content has {} {}.\n", mistakes.size(), mistakes.size() == 1 ? "mistake" : "mistakes");
     return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -46,7 +46,9 @@ void Declare(CLI::App& app, Options& options) {
     };
     app.set_version_flag("--version", fmt::format("Tolven {}", BuildPaths::Version()));
     app.add_option("--data-dir", options.dataDir, "Keep saves here instead of in the user's data folder")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& path) { return path.empty() ? "expected a folder, not an empty name" : ""; }, ""));
     app.add_option("--content-dir", options.contentDir, "Read the content from here")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);

@@ -28,7 +28,9 @@ protected:
 
     pid_t Start(std::vector<std::string> arguments, const char* videoDriver = "offscreen") {
         const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("tolven");
-        arguments.insert(arguments.begin(), {program, "--data-dir", DataPath()});
+        if (std::ranges::count(arguments, "--data-dir") == 0)
+            arguments.insert(arguments.begin(), {"--data-dir", DataPath()});
+        arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -36,6 +38,8 @@ protected:
         if (child != 0) return child;
         setenv("SDL_VIDEODRIVER", videoDriver, 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
+        // Whatever falls back to the user's own folder stays beside the test's.
+        setenv("XDG_DATA_HOME", Beside("home").c_str(), 1);
         if (std::freopen(OutputPath().c_str(), "w", stdout)) dup2(STDOUT_FILENO, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
@@ -59,7 +63,7 @@ TEST_F(CommandLineTest, ABadOptionGetsOneLineAndStatus2) {
     const std::vector<std::vector<std::string>> cases = {{"--fly"},         {"--size", "wide"},
                                                          {"--size", "1x1"}, {"--frames", "0"},
                                                          {"--seed", "-1"},  {"--content-dir", "/nowhere"},
-                                                         {"--frames"}};
+                                                         {"--frames"},      {"--data-dir", "", "--frames", "1"}};
     for (const auto& arguments : cases) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 2) << arguments[0];
@@ -111,6 +115,25 @@ TEST_F(CommandLineTest, WhatKeepsTheGameFromStartingGetsAClearLineAndStatus1) {
 
     const DataFolder firstCopy(DataPath());
     expectRefusal(Run({"--frames", "1"}), "already running");
+}
+
+TEST_F(CommandLineTest, ABadSettingsFileStillLetsTheCheckNameEveryOtherFile) {
+    const std::vector<std::pair<std::string, std::string>> settings{
+        {"settings/Physics.json", R"({"gravity": [0, "down", 0]})"}, {"settings/Layers.json", "{"}};
+    for (const auto& [file, text] : settings) {
+        fs::remove_all(Beside("broken"));
+        fs::copy(BuildPaths::Content(), Beside("broken"), fs::copy_options::recursive);
+        std::ofstream(Beside("broken") / file) << text;
+        std::ofstream(Beside("broken") / "models/Broken.json") << "[1,]";
+        std::ofstream(Beside("broken") / "sounds/Broken.json") << R"({"seconds": 1, "layers": [{"wave": "buzz"}]})";
+        const Result result = Run({"--content-dir", Beside("broken"), "--check-content"});
+        EXPECT_EQ(result.status, 1) << file;
+        for (const std::string& words : {file + ": ", std::string("models/Broken.json: parse error"),
+                                         std::string("sounds/Broken.json: layer 1: wave")}) {
+            EXPECT_THAT(result.output, HasSubstr("error: " + words)) << result.output;
+        }
+        EXPECT_THAT(result.output, HasSubstr("The content has 3 mistakes.")) << result.output;
+    }
 }
 
 TEST_F(CommandLineTest, TheShippedContentHasNoMistake) {

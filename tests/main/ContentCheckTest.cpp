@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
+#include "engine/core/Text.h"
+#include "engine/platform/BuildPaths.h"
+#include "support/ContentCorpus.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -11,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// A JSON merge patch to a shipped file, or the whole of a new one, and words of the line that must report it.
 struct Fault {
@@ -62,6 +66,13 @@ protected:
         Patch("data/missions/" + name,
               fmt::format(R"({{"type": "Mission", "_id": "{0}", "_scene": "{0}", "_missionSteps": [{1}]}})", name,
                           steps));
+    }
+
+    /// Whether the line begins with a file of the content, as every line must.
+    static bool NamesItsFile(const std::string& mistake) {
+        const std::filesystem::path file = mistake.substr(0, mistake.find(": "));
+        const std::string stem = std::filesystem::path(file).replace_extension().generic_string();
+        return file.has_extension() && Content::FindFile(stem, file.extension().string()).has_value();
     }
 
     /// One check finds them all, as loading the content is what takes the time.
@@ -173,6 +184,69 @@ TEST_F(ContentCheckTest, AMissionThatMayNotBeFinishableIsRejected) {
         EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr(nameOf(i)), HasSubstr(faults[i].words))));
     }
     EXPECT_THAT(mistakes, testing::Each(HasSubstr("Faulty")));
+}
+
+TEST_F(ContentCheckTest, TheSettingsAndTheSoundRecipesAreReadToo) {
+    WriteContent("settings/Online.json", "{");
+    WriteContent("settings/Physics.json", R"({"gravity": "down"})");
+    WriteContent("settings/Layers.json", R"({"Default": 0})");
+    WriteContent("sounds/Broken.json", "{");
+    WriteContent("sounds/Buzz.json", R"({"seconds": 1, "layers": [{"wave": "buzz"}]})");
+    WriteContent("sounds/Loud.json", R"({"seconds": 1, "peak": 3, "layers": []})");
+    const std::vector<std::string> recipes{"sounds/Broken.json: parse error",
+                                           "sounds/Buzz.json: layer 1: wave: unknown name \"buzz\"",
+                                           "sounds/Loud.json: a peak above 0 dB would clip"};
+    const std::vector<std::string> first = CheckContent();
+    EXPECT_THAT(first, Contains(StartsWith("settings/Layers.json: expected a list")));
+    EXPECT_THAT(first, testing::Not(Contains(StartsWith("settings/Physics.json")))) << "read with the layers";
+    for (const std::string& words : recipes) EXPECT_THAT(first, Contains(StartsWith(words)));
+
+    WriteContent("settings/Layers.json", Content::ReadFile(BuildPaths::Content() / "settings/Layers.json"));
+    const std::vector<std::string> then = CheckContent();
+    for (const char* words : {"settings/Online.json: parse error", "settings/Physics.json: gravity: "}) {
+        EXPECT_THAT(then, Contains(StartsWith(words)));
+    }
+    EXPECT_THAT(then, testing::Each(testing::Truly(NamesItsFile)));
+}
+
+TEST_F(ContentCheckTest, TheParserCorpusAndHostileNamesAreEachReportedWholeAndByFile) {
+    const auto write = [&](const std::vector<std::string>& texts, const char* kind) {
+        std::vector<std::string> files;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            files.push_back(fmt::format("data/corpus/{}{}.json", kind, i));
+            WriteContent(files.back(), texts[i]);
+        }
+        return files;
+    };
+    const std::vector<std::string> refused = write(ContentCorpus::MustRefuse(), "Refused");
+    const std::vector<std::string> parsed = write(ContentCorpus::MustParse(), "Parsed");
+    write(ContentCorpus::Either(), "Either");
+    std::vector<std::string> named;
+    for (const std::string& name : ContentCorpus::HostileStrings()) {
+        named.push_back(fmt::format("templates/hostile/Named{}.json", named.size()));
+        WriteContent(named.back(),
+                     fmt::format(R"({{"children": [{{"template": {}}}]}})", Json("templates/" + name).dump()));
+    }
+    std::vector<std::string> malformed;
+    for (const std::string& bytes : ContentCorpus::MalformedUtf8()) {
+        malformed.push_back(fmt::format("templates/hostile/Malformed{}.json", malformed.size()));
+        WriteContent(malformed.back(), R"({"children": [{"template": "templates/)" + bytes + R"("}]})");
+    }
+
+    const std::vector<std::string> mistakes = CheckContent();
+    for (const std::string& file : refused) EXPECT_THAT(mistakes, Contains(StartsWith(file + ": parse error")));
+    for (const std::string& file : parsed) {
+        EXPECT_THAT(mistakes, testing::Not(Contains(StartsWith(file + ": parse error"))));
+    }
+    for (size_t i = 0; i < named.size(); ++i) {
+        const std::string whole = Text::Printable("templates/" + ContentCorpus::HostileStrings()[i]);
+        EXPECT_THAT(mistakes, Contains(AllOf(StartsWith(named[i] + ": "), HasSubstr(whole)))) << whole;
+    }
+    for (const std::string& file : malformed) EXPECT_THAT(mistakes, Contains(StartsWith(file + ": ")));
+    for (const std::string& mistake : mistakes) {
+        EXPECT_TRUE(NamesItsFile(mistake)) << mistake;
+        EXPECT_EQ(mistake, Text::Printable(mistake)) << "a character that could hide or cut the line";
+    }
 }
 
 }  // namespace

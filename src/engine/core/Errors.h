@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 /// A caller passed a value that the operation cannot take.
 struct ArgumentError : std::invalid_argument {
@@ -31,7 +32,8 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A mistake in a content file. The message names the file, the object and the field.
+/// A mistake in a content file. The message names the file, the object and the field. Whatever in it would cut it
+/// short or hide in it, such as a NUL in a name, is written as an escape, so that `what()` gives it whole.
 struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ContentError(const std::string& message);
 };

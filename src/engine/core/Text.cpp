@@ -45,7 +45,31 @@ std::string Repaired(std::string_view text) {
     }
 }
 
+/// Controls, and the marks that are invisible or change the direction of what follows them.
+constexpr bool IsHidden(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) ||
+           (c >= 0x2060 && c <= 0x206f) || c == 0xfeff;
+}
+
 }  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    auto next = text.begin();
+    while (next != text.end()) {
+        const auto start = next;
+        utf8::uint32_t c = 0;
+        if (utf8::internal::validate_next(next, text.end(), c) != utf8::internal::UTF8_OK) {
+            next = start + 1;
+            fmt::format_to(std::back_inserter(shown), "\\x{:02X}", static_cast<unsigned char>(*start));
+        } else if (IsHidden(c)) {
+            fmt::format_to(std::back_inserter(shown), "\\u{:04X}", static_cast<uint32_t>(c));
+        } else {
+            shown.append(start, next);
+        }
+    }
+    return shown;
+}
 
 std::string ToLower(std::string_view text) {
     std::string result(text);

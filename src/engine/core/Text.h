@@ -47,6 +47,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 std::string PadRight(std::string_view text, int width, char fill = ' ');
 
+/// Writes what would cut a message short, hide in it or turn it round as an escape: controls and invisible or
+/// direction-changing characters as "\u0000", bytes that are not UTF-8 as "\xC0". The rest stays as it is.
+std::string Printable(std::string_view text);
+
 /// Malformed input becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/meta/data/GameData.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionPool.h"
@@ -25,6 +26,26 @@ std::vector<int> ReadDoneObjectives() {
     }
 }
 
+std::string Written(const MissionProgress& progress) {
+    if (progress._heldBackSurvivorInfo.empty()) return RecordJson::Write(progress);
+    MissionProgress whole = progress;
+    CharacterInfoList& rescued = whole._rescuedSurvivorInfo;
+    rescued.insert(rescued.end(), progress._heldBackSurvivorInfo.begin(), progress._heldBackSurvivorInfo.end());
+    return RecordJson::Write(whole);
+}
+
+/// No mission rescues more than the home base can take in.
+void HoldBackExcess(MissionProgress& progress) {
+    const GameData* gameData = PlayerSession::_pGameData();
+    const auto most = gameData ? gameData->_pMostHomebaseSurvivors() : std::nullopt;
+    CharacterInfoList& rescued = progress._rescuedSurvivorInfo;
+    if (!most || rescued.size() <= *most) return;
+    Log::Warning("{} Mission Progress holds {} rescued survivors: the {} beyond {} are kept in it, out of play",
+                 MissionController::DEBUG_LOG_PREFIX, rescued.size(), rescued.size() - *most, *most);
+    progress._heldBackSurvivorInfo.assign(rescued.begin() + static_cast<std::ptrdiff_t>(*most), rescued.end());
+    rescued.resize(*most);
+}
+
 }  // namespace
 
 void MissionController::SaveMissionProgress() {
@@ -33,7 +54,7 @@ void MissionController::SaveMissionProgress() {
 
     ForEachSaveable(&IMissionSaveable::Save);
     if (!_missionProgress) return;
-    const std::string json = RecordJson::Write(*_missionProgress);
+    const std::string json = Written(*_missionProgress);
     SaveDataFacade::SetString(MISSION_PROGRESS_SAVE_KEY, json);
     SaveDataFacade::SetString(kDoneObjectivesKey, RecordJson::Write(_missionProgress->_doneObjectives));
     Log::Info("{} Mission Progress Saved: {}", DEBUG_LOG_PREFIX, json);
@@ -63,6 +84,7 @@ bool MissionController::TryLoadMissionProgress() {
         return false;
     }
     std::erase(_missionProgress->_rescuedSurvivorInfo, nullptr);
+    HoldBackExcess(*_missionProgress);
     _missionProgress->_doneObjectives = ReadDoneObjectives();
     Log::Info("{} Mission Progress Loaded: {}", DEBUG_LOG_PREFIX, json);
     return true;
@@ -119,6 +141,7 @@ void MissionController::HandOverRewards(int xpBonus) {
     for (const CharacterInfoPtr& survivor : _missionProgress->_rescuedSurvivorInfo) {
         PlayerSession::AddSurvivorToHomebase(survivor);
     }
+    PlayerSession::AddSurvivorsOutOfPlay(_missionProgress->_heldBackSurvivorInfo);
     for (const InventorySlot& slot : _missionProgress->_inventory._slots) {
         PlayerSession::AddInventoryItem(slot._itemId, slot._amount);
     }

@@ -49,6 +49,8 @@ struct MissionProgress {
     bool _hasValidPlayerPosition = false;
     float _time = 0;
     CharacterInfoList _rescuedSurvivorInfo;
+    /// Stored after `_rescuedSurvivorInfo`, but beyond what the home base can take in, and so left out of play.
+    CharacterInfoList _heldBackSurvivorInfo;
     std::vector<std::string> _completedInteractables;
     /// All that was collected, whatever has been used since.
     std::vector<MissionProgressResourceItem> _resourceItems;

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Text.h"
 #include "engine/core/ValueView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -88,6 +89,7 @@ const Scene* Inspection::FindScene(std::string_view name) const {
 }
 
 void Inspection::Note(std::string mistake) {
+    mistake = Text::Printable(mistake);
     if (std::ranges::count(_mistakes, mistake) == 0) _mistakes.push_back(std::move(mistake));
 }
 

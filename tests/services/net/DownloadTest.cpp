@@ -333,7 +333,7 @@ TEST_F(DownloadTest, ATimeServerWhoseAnswerNeverEndsIsAnErrorAndTriedAgain) {
     Await([&] { return _log.Take(LogKind::Warning, "GetInternetTime: Error: The body is larger than 1048576 bytes"); });
     Answer([this](Response& response) { Stall(response); });
     _clock->Skip(61);
-    Step(3);
+    Await([&] { return Received().size() == 2; });
     _clock->Skip(15);
     Await([&] {
         return _log.Take(LogKind::Warning, "GetInternetTime: Error: The transfer took longer than 15 seconds");

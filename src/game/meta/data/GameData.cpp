@@ -55,6 +55,16 @@ const GameData::Character* GameData::RequireCharacter(eCharacterType characterTy
     return row;
 }
 
+std::optional<size_t> GameData::_pMostHomebaseSurvivors() const {
+    if (_characters.empty()) return std::nullopt;
+    return _characters.size();
+}
+
+std::optional<size_t> GameData::_pMostTeamMembers() const {
+    if (_maxTeamMembers <= 0) return std::nullopt;
+    return static_cast<size_t>(_maxTeamMembers);
+}
+
 Sprite* GameData::GetCharacterAvatar(eCharacterType characterType) const {
     const Character* row = RequireCharacter(characterType, "GetAvatar");
     return row ? row->_avatar.Get() : nullptr;

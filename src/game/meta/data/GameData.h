@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     int GetMissionTimeBonus(float time) const;
 
     int _pMaxTeamMembers() const { return _maxTeamMembers; }
+    /// One for each look, which a survivor may share with the player alone; none when the table of looks is empty.
+    std::optional<size_t> _pMostHomebaseSurvivors() const;
+    /// None when the data sets no team size.
+    std::optional<size_t> _pMostTeamMembers() const;
     SceneObject* _pPlayerPrefab() const { return _playerPrefab; }
     SceneObject* _pSuvivorPrefab() const { return _suvivorPrefab; }
     const std::vector<PlayerLevel>& _pPlayerLevels() const { return _playerLevels; }

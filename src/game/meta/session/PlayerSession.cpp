@@ -71,20 +71,30 @@ void PlayerSession::Load() {
         return;
     }
     std::erase(data._homebaseSurvivorInfo, nullptr);
+    HoldBackExcess(data);
     _sessionData = std::move(data);
     Log::Info("{} Load: {}", DEBUG_LOG_PREFIX, json);
 }
 
 void PlayerSession::Save() {
     if (!_sessionData) return;
-    const std::string json = RecordJson::Write(*_sessionData);
+    const std::string json = Write(*_sessionData);
     SaveDataFacade::SetString(SAVE_KEY, json);
     Log::Info("{} Save: {}", DEBUG_LOG_PREFIX, json);
+}
+
+std::string PlayerSession::Write(const SessionData& data) {
+    if (data._heldBackSurvivorInfo.empty()) return RecordJson::Write(data);
+    SessionData whole = data;
+    whole._homebaseSurvivorInfo.insert(whole._homebaseSurvivorInfo.end(), data._heldBackSurvivorInfo.begin(),
+                                       data._heldBackSurvivorInfo.end());
+    return RecordJson::Write(whole);
 }
 
 void PlayerSession::OnMissionEnd() {
     if (!_sessionData) return;
     for (const CharacterInfoPtr& survivor : _sessionData->_homebaseSurvivorInfo) survivor->OnMissionShutdown();
+    for (const CharacterInfoPtr& survivor : _sessionData->_heldBackSurvivorInfo) survivor->OnMissionShutdown();
     _sessionData->_playerInfo.OnMissionShutdown();
     Save();
 }

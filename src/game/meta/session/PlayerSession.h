@@ -34,6 +34,8 @@ public:
         float _rotationSensitivity = DEFAULT_ROTATION_SENSITIVITY;
         int _baseLevel = 1;
         std::vector<HomeBaseAreaInfo> _homebaseAreaInfo;
+        /// Stored after `_homebaseSurvivorInfo`, but beyond what the game can hold, and so left out of play.
+        CharacterInfoList _heldBackSurvivorInfo;
         KeptFields _keptFields;
     };
 
@@ -86,6 +88,8 @@ public:
     static CharacterInfoList GetCharacterInfosForMission();
     /// Gives the record its home-base id, and saves.
     static void AddSurvivorToHomebase(const CharacterInfoPtr& survivorInfo);
+    /// Stores them in turn after the others, out of play, and saves once.
+    static void AddSurvivorsOutOfPlay(const CharacterInfoList& survivors);
     static void OnStartMission(const CharacterInfoList& selected);
     /// Brings the player and the survivors back to their home-base state, and saves.
     static void OnMissionEnd();
@@ -108,6 +112,10 @@ public:
 
 private:
     static SessionData NewSessionData();
+    /// Moves whoever is beyond what the game data allows out of play, and says so.
+    static void HoldBackExcess(SessionData& data);
+    static std::string Write(const SessionData& data);
+    static bool IsHomebaseFull();
 
     static inline Ref<PlayerSession> _instance;
     static inline Ref<GameData> _gameData;

@@ -42,15 +42,57 @@ CharacterInfoPtr PlayerSession::GetCharacterInfoForHomebase(int id) {
 CharacterInfoList PlayerSession::GetCharacterInfosForMission() {
     CharacterInfoList team;
     std::ranges::copy_if(GetCharacterInfosForHomebase(), std::back_inserter(team), &CharacterInfo::_isOnMission);
+    const std::optional<size_t> most = _gameData ? _gameData->_pMostTeamMembers() : std::nullopt;
+    if (most && team.size() > *most) team.resize(*most);
     return team;
+}
+
+void PlayerSession::HoldBackExcess(SessionData& data) {
+    if (!_gameData) return;
+    CharacterInfoList& survivors = data._homebaseSurvivorInfo;
+    if (const auto most = _gameData->_pMostHomebaseSurvivors(); most && survivors.size() > *most) {
+        Log::Warning("{} The home base holds {} survivors: the other {} are kept in the record, out of play",
+                     DEBUG_LOG_PREFIX, *most, survivors.size() - *most);
+        data._heldBackSurvivorInfo.assign(survivors.begin() + static_cast<std::ptrdiff_t>(*most), survivors.end());
+        survivors.resize(*most);
+    }
+    const auto team = static_cast<size_t>(std::ranges::count_if(survivors, &CharacterInfo::_isOnMission));
+    if (const auto most = _gameData->_pMostTeamMembers(); most && team > *most) {
+        Log::Warning("{} {} survivors are marked as on the mission: the team takes the first {}", DEBUG_LOG_PREFIX,
+                     team, *most);
+    }
+}
+
+bool PlayerSession::IsHomebaseFull() {
+    const auto most = _gameData ? _gameData->_pMostHomebaseSurvivors() : std::nullopt;
+    return most && GetCharacterInfosForHomebase().size() >= *most;
 }
 
 void PlayerSession::AddSurvivorToHomebase(const CharacterInfoPtr& survivorInfo) {
     if (!_sessionData || !survivorInfo) return;
-    survivorInfo->_id = _pNumHomebaseSurviours();
-    _sessionData->_homebaseSurvivorInfo.push_back(survivorInfo);
+    // The id is the survivor's place in the stored list, which holds those out of play too.
+    CharacterInfoList& heldBack = _sessionData->_heldBackSurvivorInfo;
+    survivorInfo->_id = _pNumHomebaseSurviours() + static_cast<int>(heldBack.size());
+    if (IsHomebaseFull()) {
+        Log::Warning("{} The home base is full: survivor {} is kept in the record, out of play", DEBUG_LOG_PREFIX,
+                     survivorInfo->_id);
+        heldBack.push_back(survivorInfo);
+    } else {
+        _sessionData->_homebaseSurvivorInfo.push_back(survivorInfo);
+    }
     Save();
     Log::Info("{} AddSurvivorToHomebase -> {}", DEBUG_LOG_PREFIX, static_cast<int>(survivorInfo->_character));
+}
+
+void PlayerSession::AddSurvivorsOutOfPlay(const CharacterInfoList& survivors) {
+    if (!_sessionData || survivors.empty()) return;
+    CharacterInfoList& heldBack = _sessionData->_heldBackSurvivorInfo;
+    for (const CharacterInfoPtr& survivor : survivors) {
+        survivor->_id = _pNumHomebaseSurviours() + static_cast<int>(heldBack.size());
+        heldBack.push_back(survivor);
+    }
+    Log::Warning("{} {} survivors are kept in the record, out of play", DEBUG_LOG_PREFIX, survivors.size());
+    Save();
 }
 
 void PlayerSession::OnStartMission(const CharacterInfoList& selected) {

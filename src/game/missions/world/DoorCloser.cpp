@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/characters/player/Player.h"
+#include "game/characters/survivors/Survivor.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/missions/world/Door.h"
 #include "game/missions/world/InteractionTrigger.h"
@@ -44,17 +45,26 @@ void DoorCloser::OnDoorOpen() {
 const Player* DoorCloser::PlayerBeyondDoor() const {
     for (const Ref<CharacterBase>& character : _interactedCharacters) {
         const Player* player = character.As<Player>();
-        if (!player) continue;
-        if (!_door) return player;
-        const SceneObject& door = _door->Object();
-        const float beyond = std::copysign(1.f, door.InverseTransformPoint(Object().Position()).z);
-        return door.InverseTransformPoint(player->_pPosition()).z * beyond > kDoorClearance ? player : nullptr;
+        if (player) return IsBeyondDoor(*player) ? player : nullptr;
     }
     return nullptr;
 }
 
+bool DoorCloser::IsBeyondDoor(const CharacterBase& character) const {
+    if (!_door) return true;
+    const SceneObject& door = _door->Object();
+    const float beyond = std::copysign(1.f, door.InverseTransformPoint(Object().Position()).z);
+    return door.InverseTransformPoint(character._pPosition()).z * beyond > kDoorClearance;
+}
+
+/// Each living companion must be beyond the door now: one who came through and went back out again would be shut out.
 bool DoorCloser::HasTeamPassed() const {
     const auto isAlive = [](const CharacterInfoPtr& survivor) { return !survivor->IsDead(); };
-    const auto livingTeam = std::ranges::count_if(PlayerSession::GetCharacterInfosForMission(), isAlive);
-    return std::ssize(_interactedCharacters) > livingTeam;
+    const CharacterInfoList team = PlayerSession::GetCharacterInfosForMission();
+    const auto livingTeam = std::ranges::count_if(team, isAlive);
+    if (std::ssize(_interactedCharacters) <= livingTeam) return false;
+    return std::ranges::all_of(team, [&](const CharacterInfoPtr& survivor) {
+        const Survivor* companion = isAlive(survivor) ? Survivor::FindSurvivorById(survivor->_id) : nullptr;
+        return !companion || companion->_pIsDead() || IsBeyondDoor(*companion);
+    });
 }

@@ -20,6 +20,7 @@ private:
     void OnCharacterEnter(CharacterBase* character);
     void OnDoorOpen();
     const Player* PlayerBeyondDoor() const;
+    bool IsBeyondDoor(const CharacterBase& character) const;
     bool HasTeamPassed() const;
 
     Ref<Door> _door;

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/survivors/Survivor.h"
 #include "game/meta/CampFixture.h"
@@ -74,6 +77,29 @@ TEST_F(HomeBaseTest, SurvivorsAreHealedAndRoamWhereThePlayerCanReachThem) {
         EXPECT_GE(moved, 9);
         Shoot("home-crowd");
     });
+}
+
+TEST_F(HomeBaseTest, SurvivorsBeyondWhatTheBaseHoldsStayInTheRecordButOutOfPlay) {
+    constexpr int kCrowd = 300;
+    Settle();
+    KeyValueStore store(DataPath() / "save.sqlite3");
+    Json before = ParseJson(store.GetString("SK_PsSd"));
+    for (int id = 0; id < kCrowd; ++id)
+        before["_homebaseSurvivorInfo"].push_back({{"_character", id % 24}, {"_id", id}});
+    store.SetString("SK_PsSd", before.dump());
+    store.Flush();
+    PlayFrom("HomeBase", [&] {
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "the other 275 are kept in the record"));
+        EXPECT_EQ(Scenes::FindComponents<Survivor>().size(), 25u);
+        AddSurvivors(3, 1);
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "survivor 300 is kept in the record"));
+        EXPECT_EQ(PlayerSession::_pNumHomebaseSurviours(), 25);
+    });
+    const Json after = ParseJson(KeyValueStore(DataPath() / "save.sqlite3").GetString("SK_PsSd"));
+    const Json& kept = after["_homebaseSurvivorInfo"];
+    ASSERT_EQ(kept.size(), kCrowd + 1);
+    for (int id = 0; id <= kCrowd; ++id) EXPECT_EQ(kept[id]["_id"], id);
+    EXPECT_EQ(kept[kCrowd - 1]["_character"], (kCrowd - 1) % 24);
 }
 
 TEST_F(HomeBaseTest, TheMissionGiverOpensMissionSelectAtEveryVisit) {

@@ -247,4 +247,39 @@ TEST_F(PlayerProgress, ANewSurvivorDrawsALookThatNobodyWears) {
     });
 }
 
+TEST_F(PlayerProgress, ATeamLargerThanTheGameAllowsTakesItsFirstMembers) {
+    WriteContent("data/test/Game.json", R"({"type": "GameData", "_maxTeamMembers": 2})");
+    std::string survivors;
+    for (int id = 0; id < 5; ++id)
+        survivors += fmt::format(R"({}{{"_id": {}, "_isOnMission": true}})", id ? "," : "", id);
+    Store("SK_PsSd", fmt::format(R"({{"_homebaseSurvivorInfo": [{}]}})", survivors));
+    Store("McMpSk", R"({"_missionId": "haul"})");
+    Play([&] {
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "5 survivors are marked as on the mission"));
+        const CharacterInfoList team = PlayerSession::GetCharacterInfosForMission();
+        ASSERT_EQ(team.size(), 2u);
+        EXPECT_EQ(team[1]->_id, 1);
+        PlayerSession::Save();
+        EXPECT_THAT(Stored("SK_PsSd"), testing::HasSubstr(R"("_id":4,"_health":100.0,"_xp":0,"_level":1,)"
+                                                          R"("_weaponType":2,"_ammo":-1,"_posX":0.0,"_posY":0.0,)"
+                                                          R"("_posZ":0.0,"_hasValidPosition":false,"_behaviour":-1,)"
+                                                          R"("_isOnMission":true)"));
+    });
+}
+
+TEST_F(PlayerProgress, AMissionThatRescuedMoreThanTheBaseHoldsKeepsThemAllInItsRecord) {
+    WriteContent("data/test/Game.json", R"({"type": "GameData",
+        "_characters": [{"_character": "BIKER_MALE"}, {"_character": "NUN_FEMALE"}]})");
+    Store("McMpSk", R"({"_missionId": "haul", "_rescuedSurvivorInfo": [
+        {"_id": 1001}, {"_id": 1002}, {"_id": 1003}, {"_id": 1004}, {"_id": 1005}]})");
+    Play([&] {
+        EXPECT_TRUE(_log.Take(LogKind::Warning, "the 3 beyond 2 are kept in it"));
+        EXPECT_EQ(MissionController::GetNumSurvivorsRescued(), 2);
+        MissionController::SaveMissionProgress();
+        const Json stored = ParseJson(Stored("McMpSk"));
+        ASSERT_EQ(stored["_rescuedSurvivorInfo"].size(), 5u);
+        EXPECT_EQ(stored["_rescuedSurvivorInfo"][4]["_id"], 1005);
+    });
+}
+
 }  // namespace

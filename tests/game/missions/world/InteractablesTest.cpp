@@ -132,6 +132,20 @@ TEST_F(DoorTest, APlayerWhoTurnsBackIsNotShutOut) {
     Play([&] { EXPECT_GT(ThePlayer()._pPosition().z, 6); });
 }
 
+TEST_F(DoorTest, ACompanionWhoWentBackOutIsNotShutOut) {
+    _teamSize = 1;
+    Place(R"({"template": "templates/world/Gate", "position": [0, 0, 6], "overrides": {"Closer": {"active": true}}},)");
+    Play([&] {
+        JumpTo(0, 3);
+        Put(Companion(0), {-2, 0, 12});
+        Put(Companion(0), {-2, 0, 3});
+        JumpTo(0, 12);
+        EXPECT_FALSE(The<Door>()._pHasBeenClosed()) << "the companion has come through once, and is back outside";
+        Put(Companion(0), {-2, 0, 12});
+        EXPECT_TRUE(The<Door>()._pHasBeenClosed());
+    });
+}
+
 TEST_F(DoorTest, ATeamThatFollowsThePlayerIsNotShutOut) {
     _teamSize = 2;
     Place(
