@@ -4,10 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "Census.h"
 #include "Floor.h"
 #include "Horde.h"
 #include "Measuring.h"
 #include "RunningGame.h"
+#include "ShotTally.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "game/characters/player/Player.h"
@@ -41,6 +43,8 @@ int Frames(int frames) {
 
 struct Figures {
     double simMs, floorMs, quarterMs, p99Ratio, allocations, frameMs, startMs, loadMs, peakRssMb, rssGrowthMb;
+    double teamFireRatio;
+    Census census;
     DrawStats drawn;
 };
 
@@ -48,8 +52,15 @@ struct Samples {
     std::vector<double> cpuMs, wallMs, allocations;
 };
 
-Samples Fight(RunningGame& game, Horde& horde, int frames) {
+/// Counts shots and makes a census only when asked to, and outside the measured stretch of each frame.
+struct Counting {
+    ShotTally* tally = nullptr;
+    Census* census = nullptr;
+};
+
+Samples Fight(RunningGame& game, Horde& horde, int frames, Counting counting = {}) {
     Samples samples;
+    if (counting.census) counting.census->Start();
     for (int i = 0; i < frames; ++i) {
         horde.Tend();
         const double cpu = CpuMilliseconds(), wall = WallMilliseconds();
@@ -58,31 +69,38 @@ Samples Fight(RunningGame& game, Horde& horde, int frames) {
         samples.allocations.push_back(static_cast<double>(Allocations() - allocations));
         samples.cpuMs.push_back(CpuMilliseconds() - cpu);
         samples.wallMs.push_back(WallMilliseconds() - wall);
+        if (counting.tally) counting.tally->Count();
+        if (counting.census) counting.census->CountGame();
     }
     return samples;
 }
 
-Horde StartFight(RunningGame& game, HordeSize size) {
+std::unique_ptr<Horde> StartFight(RunningGame& game, HordeSize size) {
     Graphics::SetDrawsEveryFrame(false);
     game.SkipToHomeBase();
     game.EnterMission(gScene);
-    Horde horde(size);
-    Fight(game, horde, Frames(kWarmUpFrames));
+    auto horde = std::make_unique<Horde>(size);
+    Fight(game, *horde, Frames(kWarmUpFrames));
     return horde;
 }
 
 void MeasureFullFight(Figures& figures) {
     RunningGame game;
-    Horde horde = StartFight(game, kFullHorde);
-    const Samples samples = Fight(game, horde, Frames(kMeasuredFrames));
+    const auto horde = StartFight(game, kFullHorde);
+    ShotTally tally;
+    const int killsBefore = horde->Kills();
+    const Samples samples = Fight(game, *horde, Frames(kMeasuredFrames), {&tally, &figures.census});
+    const int kills = std::max(1, horde->Kills() - killsBefore);
+    figures.teamFireRatio = tally.TeamFireRatio();
     figures.simMs = Mean(samples.cpuMs);
     figures.p99Ratio = Percentile(samples.cpuMs, 0.99) / Percentile(samples.cpuMs, 0.5);
     figures.allocations = Percentile(samples.allocations, 0.5);
-    figures.floorMs = Mean(
-        MeasureFloor(kFullHorde, MissionSceneManager::_pInstance()->_pPlayer()->_pPosition(), Frames(kMeasuredFrames)));
+    const Vector3 team = MissionSceneManager::_pInstance()->_pPlayer()->_pPosition();
+    const int framesBetweenKills = std::max(1, Frames(kMeasuredFrames) / kills);
+    figures.floorMs = Mean(MeasureFloor(kFullHorde, framesBetweenKills, team, Frames(kMeasuredFrames), figures.census));
 
     Graphics::SetDrawsEveryFrame(true);
-    figures.frameMs = Percentile(Fight(game, horde, kDrawnFrames).wallMs, 0.5);
+    figures.frameMs = Percentile(Fight(game, *horde, kDrawnFrames).wallMs, 0.5);
     figures.drawn = Graphics::LastFrameStats();
     figures.peakRssMb = PeakResidentMegabytes();
     if (!gPicture.empty()) Graphics::Capture().SavePng(gPicture);
@@ -90,8 +108,8 @@ void MeasureFullFight(Figures& figures) {
 
 void MeasureQuarterFight(Figures& figures) {
     RunningGame game;
-    Horde horde = StartFight(game, kQuarterHorde);
-    figures.quarterMs = Mean(Fight(game, horde, Frames(kMeasuredFrames)).cpuMs);
+    const auto horde = StartFight(game, kQuarterHorde);
+    figures.quarterMs = Mean(Fight(game, *horde, Frames(kMeasuredFrames)).cpuMs);
 }
 
 /// The last frames of each visit are drawn, so that what the graphics device holds counts too.
@@ -127,6 +145,7 @@ bool RunApart(void (*measure)(Figures&), Figures& figures) {
 }
 
 void Print(const Figures& f) {
+    const Census& c = f.census;
     const std::pair<const char*, double> lines[] = {{"sim_ms", f.simMs},
                                                     {"floor_ms", f.floorMs},
                                                     {"sim_ratio", f.simMs / f.floorMs},
@@ -139,7 +158,12 @@ void Print(const Figures& f) {
                                                     {"start_ms", f.startMs},
                                                     {"load_ms", f.loadMs},
                                                     {"peak_rss_mb", f.peakRssMb},
-                                                    {"rss_growth_mb", f.rssGrowthMb}};
+                                                    {"rss_growth_mb", f.rssGrowthMb},
+                                                    {"team_fire_ratio", f.teamFireRatio},
+                                                    {"moving_colliders", c.PerFrame(c.movingColliders)},
+                                                    {"casts", c.PerFrame(c.rays + c.spheres)},
+                                                    {"awake_bodies", c.PerFrame(c.awakeBodies)},
+                                                    {"floor_awake_bodies", c.PerFloorFrame(c.floorAwakeBodies)}};
     for (const auto& [name, value] : lines) fmt::print("{} {:g}\n", name, std::round(value * 100) / 100);
 }
 
