@@ -6,6 +6,7 @@
 #include <DetourCrowd.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "Callgrind.h"
 #include "Measuring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -224,20 +225,27 @@ std::vector<double> MeasureFloor(HordeSize size, int framesBetweenKills, Vector3
     for (int i = 0; i < size.ragdolls; ++i) ragdolls.push_back(bullet.AddRagdoll());
     Shots shots(census.PerFrame(census.rays), census.PerFrame(census.spheres));
 
+    const bool counts = Callgrind::IsCounting();
     std::vector<double> samples;
     for (int frame = 0, kills = 0; frame < kWarmUpFrames + frames; ++frame) {
         if (frame % framesBetweenKills == 0) {
             BareBullet::Drop(ragdolls[kills % size.ragdolls], crowd.Position(kills % walkerCount));
             crowd.Raise(kills++ % walkerCount, Horde::RisingPlace(target, random), target);
         }
+        const bool measures = frame >= kWarmUpFrames;
+        if (counts && frame == kWarmUpFrames) Callgrind::Start();
+        if (measures && counts) Callgrind::Resume();
         const double start = Measuring::CpuMilliseconds();
         crowd.Step();
         for (int i = 0; i < walkerCount; ++i) walkers[i].Follow(crowd.Position(i));
         bullet.Step();
         shots.Fire(bullet, crowd, target, walkerCount);
-        if (frame < kWarmUpFrames) continue;
+        if (!measures) continue;
         samples.push_back(Measuring::CpuMilliseconds() - start);
+        if (counts) Callgrind::Pause();
         census.CountFloor(bullet.World());
     }
+    if (counts) Callgrind::Close("floor");
+    if (counts) Callgrind::Stop();
     return samples;
 }
