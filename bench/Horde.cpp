@@ -15,8 +15,9 @@
 
 namespace {
 
-/// In metres from the player: some ten seconds' walk, so that the team meets them in the open.
-constexpr float kNearest = 20;
+/// In metres from the player: a walk of twelve seconds or more, so that the team meets them in the open and does not
+/// stand in a crowd that keeps it hurt, which stops its shooting.
+constexpr float kNearest = 25;
 constexpr float kFarthest = 35;
 constexpr float kFastShare = 0.2f;
 constexpr float kEndlessHealth = 1e6f;
