@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -151,7 +152,11 @@ void MeasureFullFight(Figures& figures) {
 void MeasureQuarterFight(Figures& figures) {
     RunningGame game;
     const auto horde = StartFight(game, kQuarterHorde);
-    figures.quarterMs = Mean(Fight(game, *horde, Frames(kMeasuredFrames)).cpuMs);
+    const bool counts = Callgrind::IsCounting();
+    if (counts) Callgrind::Start();
+    figures.quarterMs =
+        Mean(Fight(game, *horde, counts ? kCountedFrames : Frames(kMeasuredFrames), {.instructions = counts}).cpuMs);
+    if (counts) Callgrind::Close("quarter");
 }
 
 /// The last frames of each visit are drawn, so that what the graphics device holds counts too.
@@ -220,12 +225,13 @@ void PrintInstructions(const std::map<std::string, double>& counts) {
     PrintLine("floor_instr_m", floor);
     PrintLine("sim_instr_ratio", game / floor);
     PrintLine("frame_instr_m", counts.at("frame") / 1e6);
+    PrintLine("growth_instr", counts.at("game") / counts.at("quarter"));
 }
 
-/// Runs the full fight again under callgrind, drawing in one thread.
+/// Runs the full and the quarter fight again under callgrind, drawing in one thread.
 std::map<std::string, double> CountInstructions() {
     setenv("LP_NUM_THREADS", "0", 1);
-    setenv("TOLVEN_BENCH_ONLY", "fight", 1);
+    unsetenv("TOLVEN_BENCH_ONLY");
     return Callgrind::CountApart({gScene});
 }
 
@@ -247,9 +253,10 @@ int main(int argc, char** argv) {
         mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     const char* only = std::getenv("TOLVEN_BENCH_ONLY");
     const bool fightOnly = only && std::string_view(only) == "fight";
-    for (const auto measure : {MeasureFullFight, MeasureQuarterFight, MeasureStartAndTrips}) {
-        if (!RunApart(measure, figures)) return EXIT_FAILURE;
-        if (fightOnly) break;
+    const int measures = fightOnly ? 1 : Callgrind::IsCounting() ? 2 : 3;
+    const std::array<void (*)(Figures&), 3> all = {MeasureFullFight, MeasureQuarterFight, MeasureStartAndTrips};
+    for (int i = 0; i < measures; ++i) {
+        if (!RunApart(all[i], figures)) return EXIT_FAILURE;
     }
     if (Callgrind::IsCounting()) return EXIT_SUCCESS;
     Print(figures);
