@@ -56,7 +56,6 @@ int Frames(int frames) {
 struct Figures {
     double simMs, floorMs, quarterMs, p99Ratio, allocations, frameMs, startMs, loadMs, peakRssMb, rssGrowthMb;
     double teamFireRatio, firstFrameMs;
-    double simInstructions, floorInstructions, frameInstructions;
     Census census;
     DrawStats drawn;
 };
