@@ -6,6 +6,7 @@
 #include <DetourCrowd.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "Callgrind.h"
 #include "Measuring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kRadius = 0.4f;
 constexpr float kBoneMass = 3;
 constexpr int kWarmUpFrames = 600;
+constexpr float kShotRange = 8;
+constexpr float kShotRadius = 0.25f;
+constexpr Vector3 kChest{0, 1.2f, 0};
 
 struct Bone {
     int parent;
@@ -51,12 +55,25 @@ public:
         }
     }
 
-    btRigidBody& AddWalker() {
-        btRigidBody& body = Add(_walker, 0, btTransform::getIdentity(), kWalker, 0);
-        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        body.setActivationState(DISABLE_DEACTIVATION);
-        return body;
+    btRigidBody& AddWalker() { return AddMover(_walker); }
+    btRigidBody& AddHitbox() { return AddMover(_hitbox); }
+
+    /// As far as a shot reaches, from the middle of `from` to the middle of `to`.
+    void Cast(Vector3 from, Vector3 to, bool isSphere) {
+        const btVector3 start = ToBullet(from + kChest);
+        const btVector3 end = start + (ToBullet(to + kChest) - start).safeNormalize() * kShotRange;
+        if (isSphere) {
+            btCollisionWorld::ClosestConvexResultCallback hit(start, end);
+            _world.convexSweepTest(&_shot, btTransform(btQuaternion::getIdentity(), start),
+                                   btTransform(btQuaternion::getIdentity(), end), hit);
+        } else {
+            btCollisionWorld::ClosestRayResultCallback hit(start, end);
+            hit.m_collisionFilterGroup = -1;
+            _world.rayTest(start, end, hit);
+        }
     }
+
+    const btDynamicsWorld& World() const { return _world; }
 
     std::vector<btRigidBody*> AddRagdoll() {
         std::vector<btRigidBody*> bones;
@@ -88,6 +105,13 @@ public:
     void Step() { _world.stepSimulation(kFrame, 2, Time::kPhysicsStep); }
 
 private:
+    btRigidBody& AddMover(btCollisionShape& shape) {
+        btRigidBody& body = Add(shape, 0, btTransform::getIdentity(), kWalker, 0);
+        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        body.setActivationState(DISABLE_DEACTIVATION);
+        return body;
+    }
+
     btRigidBody& Add(btCollisionShape& shape, float mass, const btTransform& pose, int group, int meets) {
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape.calculateLocalInertia(mass, inertia);
@@ -99,6 +123,8 @@ private:
 
     btCapsuleShape _walker{kRadius, 1};
     btCapsuleShape _bone{0.12f, 0.15f};
+    btBoxShape _hitbox{{0.15f, 0.15f, 0.15f}};
+    btSphereShape _shot{kShotRadius};
     std::deque<btBoxShape> _boxes;
     std::deque<btRigidBody> _bodies;
     std::deque<btGeneric6DofSpring2Constraint> _joints;
@@ -150,32 +176,76 @@ private:
     dtCrowd _crowd;
 };
 
+/// A walker's capsule with its hitboxes, spread up its height.
+struct Walker {
+    void Follow(Vector3 place) {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const float height = 1.8f * static_cast<float>(i) / static_cast<float>(bodies.size());
+            bodies[i]->setWorldTransform(BareBullet::At(place + Vector3{0, height, 0}));
+        }
+    }
+
+    std::vector<btRigidBody*> bodies;
+};
+
+/// Spends a budget of casts that grows by a fraction a frame, as the game's does on the whole.
+class Shots {
+public:
+    Shots(double raysPerFrame, double spheresPerFrame) : _perFrame{raysPerFrame, spheresPerFrame} {}
+
+    void Fire(BareBullet& bullet, BareCrowd& crowd, Vector3 from, int walkers) {
+        for (const bool isSphere : {false, true}) {
+            for (_due[isSphere] += _perFrame[isSphere]; _due[isSphere] >= 1; --_due[isSphere]) {
+                bullet.Cast(from, crowd.Position(_next++ % walkers), isSphere);
+            }
+        }
+    }
+
+private:
+    double _perFrame[2];
+    double _due[2] = {0, 0};
+    int _next = 0;
+};
+
 }  // namespace
 
-std::vector<double> MeasureFloor(HordeSize size, Vector3 target, int frames) {
+std::vector<double> MeasureFloor(HordeSize size, int framesBetweenKills, Vector3 target, int frames, Census& census) {
     const int walkerCount = size.zombies - size.ragdolls;
+    const int colliders = static_cast<int>(std::lround(census.PerFrame(census.movingColliders)));
     RandomGenerator random;
     BareBullet bullet;
     BareCrowd crowd(walkerCount);
-    std::vector<btRigidBody*> walkers;
+    std::vector<Walker> walkers(walkerCount);
     std::vector<std::vector<btRigidBody*>> ragdolls;
     for (int i = 0; i < walkerCount; ++i) {
         crowd.Raise(i, Horde::RisingPlace(target, random), target);
-        walkers.push_back(&bullet.AddWalker());
+        walkers[i].bodies.push_back(&bullet.AddWalker());
     }
+    for (int i = walkerCount; i < colliders; ++i) walkers[i % walkerCount].bodies.push_back(&bullet.AddHitbox());
     for (int i = 0; i < size.ragdolls; ++i) ragdolls.push_back(bullet.AddRagdoll());
+    Shots shots(census.PerFrame(census.rays), census.PerFrame(census.spheres));
 
+    const bool counts = Callgrind::IsCounting();
     std::vector<double> samples;
     for (int frame = 0, kills = 0; frame < kWarmUpFrames + frames; ++frame) {
-        if (frame % size.FramesBetweenKills() == 0) {
+        if (frame % framesBetweenKills == 0) {
             BareBullet::Drop(ragdolls[kills % size.ragdolls], crowd.Position(kills % walkerCount));
             crowd.Raise(kills++ % walkerCount, Horde::RisingPlace(target, random), target);
         }
+        const bool measures = frame >= kWarmUpFrames;
+        if (counts && frame == kWarmUpFrames) Callgrind::Start();
+        if (measures && counts) Callgrind::Resume();
         const double start = Measuring::CpuMilliseconds();
         crowd.Step();
-        for (int i = 0; i < walkerCount; ++i) walkers[i]->setWorldTransform(BareBullet::At(crowd.Position(i)));
+        for (int i = 0; i < walkerCount; ++i) walkers[i].Follow(crowd.Position(i));
         bullet.Step();
-        if (frame >= kWarmUpFrames) samples.push_back(Measuring::CpuMilliseconds() - start);
+        shots.Fire(bullet, crowd, target, walkerCount);
+        if (!measures) continue;
+        samples.push_back(Measuring::CpuMilliseconds() - start);
+        if (counts) Callgrind::Pause();
+        census.CountFloor(bullet.World());
     }
+    if (counts) Callgrind::Close("floor");
+    if (counts) Callgrind::Stop();
     return samples;
 }

@@ -12,12 +12,15 @@ constexpr int kMaxSearchNodes = 8192;
 
 }  // namespace
 
-BakedMesh::BakedMesh(BakeInput input) : _baker(std::move(input)) {
+BakedMesh::BakedMesh(BakeInput input, BakeCache* cache) : _baker(std::move(input)) {
     const dtNavMeshParams params = _baker.MeshParams();
     if (dtStatusFailed(_mesh.init(&params)) || dtStatusFailed(_query.init(&_mesh, kMaxSearchNodes))) {
         throw InvalidOperationError("The navigation mesh could not be made");
     }
+    _isRestored = cache && cache->Restore(_baker.Input(), _mesh);
+    if (_isRestored) return;
     _baker.Bake(_mesh, {&_baker.Input().bounds, 1}, {});
+    if (cache) cache->Keep(_baker.Input(), _mesh);
 }
 
 dtQueryFilter BakedMesh::Filter(int areaMask) {

@@ -6,6 +6,7 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include "engine/navigation/BakeCache.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/TileBaker.h"
 
@@ -29,12 +30,15 @@ public:
         bool isComplete = false;
     };
 
-    explicit BakedMesh(BakeInput input);
+    /// Takes the tiles from the cache where it holds this input, and otherwise bakes them and leaves them there.
+    explicit BakedMesh(BakeInput input, BakeCache* cache = nullptr);
 
     static dtQueryFilter Filter(int areaMask);
 
     /// Bakes the tiles around the regions again, with these obstacles as the only ones there are.
     void Carve(std::span<const Bounds> regions, std::span<const ConvexShape> obstacles);
+    /// Whether the tiles came from the cache rather than from a bake.
+    bool IsRestored() const { return _isRestored; }
     /// Rises with every carve, which may open a way or shut one.
     int Version() const { return _version; }
 
@@ -56,6 +60,7 @@ private:
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
     int _version = 0;
+    bool _isRestored = false;
     std::array<dtPolyRef, kMaxPolygons - 1> _polygons;
     std::array<Vector3, kMaxPolygons> _corners;
 };

@@ -20,3 +20,5 @@ bool NavMesh::IsReachableIgnoringObstacles(Vector3 from, Vector3 to, int areaMas
     BakedMesh* mesh = Engine::Get<NavigationWorld>().Mesh();
     return mesh && mesh->IsReachableIgnoringObstacles(from, to, areaMask, reach);
 }
+
+int NavMesh::WholeBakes() { return Engine::Get<NavigationWorld>().WholeBakes(); }

@@ -21,4 +21,7 @@ bool CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path);
 /// Whether one could walk to within `reach` of `to`, measured on the level, if no obstacle (door, pushable) blocked.
 bool IsReachableIgnoringObstacles(Vector3 from, Vector3 to, int areaMask = kAllAreas, float reach = 1);
 
+/// How many meshes have been baked whole. One that the same ground baked before is not baked again, and not counted.
+int WholeBakes();
+
 }  // namespace NavMesh

@@ -9,7 +9,8 @@ void NavigationWorld::Open(const NavMeshSurface& surface) {
     if (_surface == &surface) return;
     DropMesh();
     _surface = &surface;
-    _mesh = std::make_unique<BakedMesh>(surface.CollectInput());
+    _mesh = std::make_unique<BakedMesh>(surface.CollectInput(), &_bakes);
+    if (!_mesh->IsRestored()) ++_wholeBakes;
     _crowd = std::make_unique<Crowd>(*_mesh);
 }
 

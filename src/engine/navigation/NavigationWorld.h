@@ -25,6 +25,7 @@ public:
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
     Obstacles& AllObstacles() { return _obstacles; }
+    int WholeBakes() const { return _wholeBakes; }
 
     void Step();
 
@@ -35,5 +36,7 @@ private:
     std::unique_ptr<BakedMesh> _mesh;
     std::unique_ptr<Crowd> _crowd;
     Obstacles _obstacles;
+    BakeCache _bakes;
+    int _wholeBakes = 0;
     std::vector<NavMeshAgent*> _agents;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr float kFarthest = 1e5f;
 constexpr float kClipMargin = 0.1f;
 
+Physics::CastCount gCasts;
+
 /// Finds the first collider in the way of a sphere; a ray is one without a radius.
 class Cast : public btBroadphaseRayCallback {
 public:
@@ -76,13 +78,17 @@ private:
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    ++gCasts.rays;
     return Cast(ray, 0, maxDistance, layers, triggers).Run();
 }
 
 std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
                                               Triggers triggers) {
+    ++gCasts.spheres;
     return Cast(ray, radius, maxDistance, layers, triggers).Run();
 }
+
+Physics::CastCount Physics::CastsMade() { return gCasts; }
 
 bool Physics::LayersMeet(int layer, int otherLayer) {
     return Engine::Get<PhysicsWorld>().LayersThatMeet(layer).Contains(otherLayer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Layers.h"
@@ -28,6 +29,13 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask l
 /// The nearest hit. A collider that the sphere touches at the start is hit only if the sphere heads into it.
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
                                      Triggers triggers = Triggers::Hit);
+
+/// How many casts of each kind have been made since the start, for measuring.
+struct CastCount {
+    uint64_t rays = 0;
+    uint64_t spheres = 0;
+};
+CastCount CastsMade();
 
 /// Whether colliders on the two layers block and trigger one another.
 bool LayersMeet(int layer, int otherLayer);

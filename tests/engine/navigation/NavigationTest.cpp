@@ -95,6 +95,25 @@ TEST_F(NavigationTest, PathsEndAtShutDoorsAndMovedObstacles) {
     EXPECT_FALSE(NavMesh::NearestPoint({8, 0, 0}, 0.2f));
 }
 
+TEST_F(NavigationTest, GroundThatComesBackIsNotBakedAgainWhileChangedGroundIs) {
+    const Vector3 inHouse{-15, 0, -15};
+    ASSERT_FALSE(NavMesh::NearestPoint(inHouse, 0.2f));
+    const int bakes = NavMesh::WholeBakes();
+
+    LoadScene(kYard);
+    EXPECT_FALSE(NavMesh::NearestPoint(inHouse, 0.2f));
+    EXPECT_EQ(Plan({}, kBeyondFence), PathStatus::Partial) << "the shut door carves the kept mesh too";
+    SetDoorOpen(true);
+    EXPECT_EQ(Plan({}, kBeyondFence), PathStatus::Complete);
+    EXPECT_EQ(NavMesh::WholeBakes(), bakes);
+
+    std::string movedHouse(kYard);
+    movedHouse.replace(movedHouse.find("[-15, 3, -15]"), 13, "[-15, 3, 0]");
+    LoadScene(movedHouse);
+    EXPECT_TRUE(NavMesh::NearestPoint(inHouse, 0.2f));
+    EXPECT_EQ(NavMesh::WholeBakes(), bakes + 1);
+}
+
 TEST_F(NavigationTest, AnAgentWaitsAtADoorThenStopsShortOfItsDestination) {
     NavMeshAgent& agent = Agent({});
     agent.SetStoppingDistance(1.5f);

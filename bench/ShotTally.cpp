@@ -1,0 +1,40 @@
+#include "ShotTally.h"
+
+#include <algorithm>
+
+#include "game/characters/player/Player.h"
+#include "game/characters/weapons/WeaponBase.h"
+#include "game/missions/MissionSceneManager.h"
+
+namespace {
+
+const CharacterAlive* ThePlayer() { return MissionSceneManager::_pInstance()->_pPlayer(); }
+
+/// A survivor who waits for rescue in the mission is not of it.
+bool IsOfTeam(const CharacterAlive& fighter) {
+    return &fighter == ThePlayer() || fighter._pCurrentBehaviourType() == eBehaviourType::SURVIVOR_MISSION_DEFAULT;
+}
+
+}  // namespace
+
+void ShotTally::Count() {
+    for (CharacterAlive* fighter : CharacterAlive::_pAllAlive()) {
+        if (!fighter || !IsOfTeam(*fighter)) continue;
+        const WeaponBase* weapon = fighter->_pCurrentWeapon();
+        if (weapon) _shots[fighter] += weapon->_pMaxAmmo() - weapon->_pAmmo();
+    }
+}
+
+int ShotTally::PlayerShots() const {
+    const auto found = _shots.find(ThePlayer());
+    return found == _shots.end() ? 0 : found->second;
+}
+
+double ShotTally::TeamFireRatio() const {
+    int fewest = -1;
+    for (const auto& [fighter, shots] : _shots) {
+        if (fighter != ThePlayer() && (fewest < 0 || shots < fewest)) fewest = shots;
+    }
+    const int playerShots = PlayerShots();
+    return playerShots > 0 && fewest >= 0 ? static_cast<double>(fewest) / playerShots : 0;
+}
