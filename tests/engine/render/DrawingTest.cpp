@@ -158,6 +158,29 @@ TEST_F(DrawingTest, ScreenListsAreTexturedCutAndKeptRightThroughAResize) {
     EXPECT_EQ(PixelAt({90, 25}), Color::Black());
 }
 
+TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsTexels) {
+    _camera->SetEnabled(false);
+    Bitmap checks = Bitmap::Blank(37, 21);
+    for (int y = 0; y < checks.height; ++y) {
+        for (int x = 0; x < checks.width; ++x) {
+            const uint8_t red = (x + y) % 2 ? 255 : 0;
+            std::ranges::copy(std::array<uint8_t, 4>{red, 0, static_cast<uint8_t>(255 - red), 255}, checks.At(x, y));
+        }
+    }
+    Texture& picture = Texture::Create(std::move(checks));
+    picture.SetFilter(TextureFilter::Mipmapped);
+    DrawList list;
+    list.SetTexture(&picture);
+    const Color32 white{255, 255, 255};
+    list.AddQuad({{10, 10}, {0, 1}, white}, {{10, 13}, {0, 0}, white}, {{13, 13}, {1, 0}, white},
+                 {{13, 10}, {1, 1}, white});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    const Color mean = PixelAt({11, 11});
+    EXPECT_NEAR(mean.r, 0.5f, 0.15f);
+    EXPECT_NEAR(mean.b, 0.5f, 0.15f);
+    EXPECT_EQ(mean.g, 0);
+}
+
 TEST_F(DrawingTest, TheWindowPausesResumesAndQuitsTheEngine) {
     const auto send = [](Uint8 kind) {
         SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = kind}};

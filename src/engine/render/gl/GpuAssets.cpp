@@ -5,12 +5,12 @@
 
 namespace {
 
+bool HasMipmaps(const Texture& texture) { return texture.Filter() == TextureFilter::Mipmapped; }
+
 void ApplySampling(const Texture& texture) {
     const GLint magnify = texture.Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const bool hasMipmaps = texture.Filter() == TextureFilter::Mipmapped;
-    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
+    SetSampling(HasMipmaps(texture) ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
                 texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -45,7 +45,10 @@ bool GpuAssets::Bind(Texture* texture) {
     const auto [copy, isNew] = _textures.try_emplace(texture->Handle());
     BindTexture(TextureUnit::Main, copy->second);
     const Texture::Rows changed = texture->TakeChangedRows();
-    if (isNew || changed.end > changed.first) Upload(*texture, isNew ? Texture::Rows{0, texture->Height()} : changed);
+    if (!isNew && changed.end <= changed.first) return false;
+    // The smaller levels are made from the whole of the first.
+    const bool isWhole = isNew || HasMipmaps(*texture);
+    Upload(*texture, isWhole ? Texture::Rows{0, texture->Height()} : changed);
     return false;
 }
 
@@ -58,6 +61,7 @@ void GpuAssets::Upload(const Texture& texture, Texture::Rows rows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     ApplySampling(texture);
+    if (HasMipmaps(texture)) _mipLevels.Upload({pixels, _scratch.size()}, texture.Width(), height);
 }
 
 /// Filtering straight alpha would bleed the colour of clear pixels into a sprite's edge.
