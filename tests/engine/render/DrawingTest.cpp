@@ -181,6 +181,25 @@ TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsTexels) {
     EXPECT_EQ(mean.g, 0);
 }
 
+TEST_F(DrawingTest, TheFrameThatFirstOpensASceneDrawsItUnseen) {
+    const auto scene = [](std::string_view part) {
+        return fmt::format(R"([{{"position": [0, 14, -12], "rotation": [50, 0, 0], "components": {{"Camera": {{}}}}}},
+                               {{"components": {{"MeshRenderer": {{"_mesh": {{"parts": [{}]}}}}}}}}])",
+                           part);
+    };
+    LoadScene(scene(R"({"box": 2})"), "Box");
+    Step();
+    const int boxTriangles = Graphics::LastFrameStats().triangles;
+    EXPECT_GT(boxTriangles, 0);
+    LoadScene(scene(R"({"sphere": 2})"), "Ball");
+    Step();
+    const int ballTriangles = Graphics::LastFrameStats().triangles;
+    EXPECT_GT(ballTriangles, boxTriangles);
+    LoadScene(scene(R"({"box": 2})"), "Box");
+    Step();
+    EXPECT_EQ(Graphics::LastFrameStats().triangles, ballTriangles) << "the driver has kept what it made";
+}
+
 TEST_F(DrawingTest, TheWindowPausesResumesAndQuitsTheEngine) {
     const auto send = [](Uint8 kind) {
         SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = kind}};

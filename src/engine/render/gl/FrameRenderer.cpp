@@ -1,6 +1,7 @@
 #include "engine/render/gl/FrameRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Display.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,16 @@ void FrameRenderer::DrawAndPresent() {
     _window.Present();
 }
 
+void FrameRenderer::OnSceneOpened(const std::string& name) {
+    if (_openedScenes.insert(name).second) _isUnseenFrameDue = true;
+}
+
+void FrameRenderer::DrawUnseenIfDue() {
+    if (!std::exchange(_isUnseenFrameDue, false)) return;
+    DrawFrame();
+    glFinish();
+}
+
 Bitmap FrameRenderer::Capture() {
     DrawFrame();
     return _frame->Read();
@@ -37,6 +48,7 @@ void FrameRenderer::DrawToTarget(const Camera& camera) {
 Bitmap FrameRenderer::Read(const RenderTexture& texture) { return _device.assets.TargetOf(texture).Read(); }
 
 void FrameRenderer::DrawFrame() {
+    _isUnseenFrameDue = false;
     _device.stats = {};
     _device.assets.Sweep();
     PrepareFrameTarget();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/CameraPass.h"
@@ -19,6 +21,12 @@ public:
     DrawStats LastFrameStats() const { return _lastFrameStats; }
 
     void DrawAndPresent();
+    /// The graphics driver readies its programs for each kind of surface the first time one is drawn, which on
+    /// software GL takes as long as several frames, and keeps them for the process. Where frames are not drawn every
+    /// frame, the frame that first opens a scene draws one that no one sees, so that this work falls in the load and
+    /// not in the next picture.
+    void OnSceneOpened(const std::string& name);
+    void DrawUnseenIfDue();
     Bitmap Capture();
 
     void DrawToTarget(const Camera& camera);
@@ -39,4 +47,6 @@ private:
     std::vector<Ref<Camera>> _baseCameras;
     DrawQueue _screenQueue;
     DrawStats _lastFrameStats;
+    std::set<std::string, std::less<>> _openedScenes;
+    bool _isUnseenFrameDue = false;
 };
