@@ -29,10 +29,19 @@ void FrameRenderer::OnSceneOpened(const std::string& name) {
     if (_openedScenes.insert(name).second) _isUnseenFrameDue = true;
 }
 
+/// The lists of the screen and the world are left out: building them makes pictures and text of the game's own, and a
+/// play goes the same whether or not frames are drawn.
 void FrameRenderer::DrawUnseenIfDue() {
     if (!std::exchange(_isUnseenFrameDue, false)) return;
-    DrawFrame();
+    _device.stats = {};
+    PrepareFrameTarget();
+    ListBaseCameras();
+    _cameraPass.Gather();
+    for (const Camera* camera : _baseCameras) {
+        if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, *_frame);
+    }
     glFinish();
+    _lastFrameStats = _device.stats;
 }
 
 Bitmap FrameRenderer::Capture() {
