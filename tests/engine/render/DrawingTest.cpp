@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Display.h"
 #include "engine/core/Errors.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -179,6 +180,23 @@ TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsTexels) {
     EXPECT_NEAR(mean.r, 0.5f, 0.15f);
     EXPECT_NEAR(mean.b, 0.5f, 0.15f);
     EXPECT_EQ(mean.g, 0);
+}
+
+TEST_F(DrawingTest, OnALargeScreenTheWorldMayBeStretchedButTheScreenListsStaySharp) {
+    Engine::Get<Window>().Resize(1280, 720);
+    Place(R"({"box": 2, "color": "#ff0000"})", R"("position": [4, 0, 2],)");
+    DrawList list;
+    const Color32 green{0, 255, 0};
+    list.AddQuad({{100, 0}, {}, green}, {{100, 720}, {}, green}, {{101, 720}, {}, green}, {{101, 0}, {}, green});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        EXPECT_TRUE(IsRedAt({4, 1, 2}));
+        EXPECT_FALSE(IsRedAt({0, 1, 2}));
+        EXPECT_FALSE(IsRedAt({4, 1, -2}));
+        EXPECT_EQ(PixelAt({100.5f, 300}), Color::Green());
+        EXPECT_LT(PixelAt({101.5f, 300}).g, 0.9f);
+    }
 }
 
 TEST_F(DrawingTest, TheFrameThatFirstOpensASceneDrawsItUnseen) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Display.h"
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
@@ -38,7 +39,7 @@ void FrameRenderer::DrawUnseenIfDue() {
     ListBaseCameras();
     _cameraPass.Gather();
     for (const Camera* camera : _baseCameras) {
-        if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, *_frame);
+        if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, WorldTarget());
     }
     glFinish();
     _lastFrameStats = _device.stats;
@@ -66,6 +67,7 @@ void FrameRenderer::DrawFrame() {
     for (const Camera* camera : _baseCameras) {
         if (camera) DrawStack(*camera);
     }
+    if (_world) _world->CopyTo(*_frame);
     DrawScreenLists();
     _lastFrameStats = _device.stats;
 }
@@ -75,9 +77,23 @@ void FrameRenderer::PrepareFrameTarget() {
     if (!_frame || !_frame->Matches(Display::Width(), Display::Height(), samples)) {
         _frame.emplace(Display::Width(), Display::Height(), samples);
     }
-    _frame->Bind();
+    PrepareWorldTarget();
+    WorldTarget().Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void FrameRenderer::PrepareWorldTarget() {
+    const QualityLevel& quality = Quality::Level();
+    const int shortSide = std::min(Display::Width(), Display::Height());
+    if (quality.worldShortSide <= 0 || shortSide <= quality.worldShortSide || quality.samples > 1) {
+        _world.reset();
+        return;
+    }
+    const float scale = static_cast<float>(quality.worldShortSide) / static_cast<float>(shortSide);
+    const int width = Math::RoundToInt(static_cast<float>(Display::Width()) * scale);
+    const int height = Math::RoundToInt(static_cast<float>(Display::Height()) * scale);
+    if (!_world || !_world->Matches(width, height, 1)) _world.emplace(width, height, 1);
 }
 
 void FrameRenderer::ListBaseCameras() {
@@ -89,7 +105,7 @@ void FrameRenderer::ListBaseCameras() {
 }
 
 void FrameRenderer::DrawStack(const Camera& camera) {
-    const RenderTarget& target = camera.Target() ? _device.assets.TargetOf(*camera.Target()) : *_frame;
+    const RenderTarget& target = camera.Target() ? _device.assets.TargetOf(*camera.Target()) : WorldTarget();
     _cameraPass.Draw(camera, target);
     for (const Camera* overlay : camera.Stack()) {
         if (!overlay || !overlay->IsActiveAndEnabled() || overlay->RenderType() != CameraRenderType::Overlay) continue;

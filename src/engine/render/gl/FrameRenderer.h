@@ -35,6 +35,8 @@ public:
 private:
     void DrawFrame();
     void PrepareFrameTarget();
+    void PrepareWorldTarget();
+    const RenderTarget& WorldTarget() const { return _world ? *_world : *_frame; }
     void ListBaseCameras();
     void DrawStack(const Camera& camera);
     void DrawScreenLists();
@@ -44,6 +46,8 @@ private:
     ListPass _lists;
     CameraPass _cameraPass;
     std::optional<RenderTarget> _frame;
+    /// Where the cameras draw when the world is drawn smaller than the screen.
+    std::optional<RenderTarget> _world;
     std::vector<Ref<Camera>> _baseCameras;
     DrawQueue _screenQueue;
     DrawStats _lastFrameStats;
