@@ -159,6 +159,22 @@ TEST_F(DrawingTest, ScreenListsAreTexturedCutAndKeptRightThroughAResize) {
     EXPECT_EQ(PixelAt({90, 25}), Color::Black());
 }
 
+TEST_F(DrawingTest, ClearSolidAndHalfClearTexelsCoverAsMuch) {
+    _camera->SetEnabled(false);
+    Texture& picture = Texture::Create(3, 1);
+    picture.SetFilter(TextureFilter::Nearest);
+    picture.SetPixels({0, 0, 3, 1}, std::array<uint8_t, 12>{255, 0, 0, 0, 255, 0, 0, 255, 255, 0, 0, 128});
+    DrawList list;
+    list.SetTexture(&picture);
+    const Color32 white{255, 255, 255};
+    list.AddQuad({{0, 0}, {0, 1}, white}, {{0, 10}, {0, 0}, white}, {{30, 10}, {1, 0}, white},
+                 {{30, 0}, {1, 1}, white});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    EXPECT_EQ(PixelAt({5, 5}), Color::Black());
+    EXPECT_EQ(PixelAt({15, 5}), Color::Red());
+    EXPECT_NEAR(PixelAt({25, 5}).r, 0.5f, 0.01f);
+}
+
 TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsTexels) {
     _camera->SetEnabled(false);
     Bitmap checks = Bitmap::Blank(37, 21);

@@ -41,6 +41,7 @@ void FrameRenderer::DrawUnseenIfDue() {
     for (const Camera* camera : _baseCameras) {
         if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, WorldTarget());
     }
+    if (_world) _world->CopyTo(*_frame);
     glFinish();
     _lastFrameStats = _device.stats;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuAssets.h"
 
+#include <cstring>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
 
@@ -70,10 +72,18 @@ const uint8_t* GpuAssets::Premultiplied(const Texture& texture, Texture::Rows ro
     const size_t stride = texture.BytesPerPixel();
     const uint8_t* source = texture.Pixels().data() + rows.first * width * stride;
     _scratch.resize((rows.end - rows.first) * width * Bitmap::kChannels);
-    for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels, source += stride) {
-        const uint8_t alpha = _scratch[i + 3] = source[stride - 1];
+    if (stride == 1) {
+        for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels)
+            std::memset(&_scratch[i], *source++, Bitmap::kChannels);
+        return _scratch.data();
+    }
+    // Most texels of a picture are clear or solid, and those keep their bytes.
+    std::memcpy(_scratch.data(), source, _scratch.size());
+    for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels) {
+        const int alpha = _scratch[i + 3];
+        if (alpha == 255) continue;
         for (size_t channel = 0; channel < 3; ++channel) {
-            _scratch[i + channel] = stride == 1 ? alpha : static_cast<uint8_t>((source[channel] * alpha + 127) / 255);
+            _scratch[i + channel] = static_cast<uint8_t>((_scratch[i + channel] * alpha + 127) / 255);
         }
     }
     return _scratch.data();
