@@ -82,6 +82,10 @@ const uint8_t* GpuAssets::Premultiplied(const Texture& texture, Texture::Rows ro
     for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels) {
         const int alpha = _scratch[i + 3];
         if (alpha == 255) continue;
+        if (alpha == 0) {
+            std::memset(&_scratch[i], 0, 3);
+            continue;
+        }
         for (size_t channel = 0; channel < 3; ++channel) {
             _scratch[i + channel] = static_cast<uint8_t>((_scratch[i + channel] * alpha + 127) / 255);
         }
