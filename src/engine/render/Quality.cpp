@@ -12,8 +12,8 @@ namespace Quality {
 namespace {
 
 constexpr std::array kLevels{
-    QualityLevel{"Low", 0, false, 1},
-    QualityLevel{"Medium", 1024, false, 1},
+    QualityLevel{"Low", 0, false, 1, 540},
+    QualityLevel{"Medium", 768, false, 1, 540},
     QualityLevel{"High", 2048, true, 4},
 };
 constexpr int kSoftwareLevel = 1;

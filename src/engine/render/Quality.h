@@ -10,6 +10,9 @@ struct QualityLevel {
     bool softShadows;
     /// For each pixel, to smooth edges.
     int samples;
+    /// The world is drawn with no more pixels than this on the screen's short side, and then stretched to fill it;
+    /// 0 draws it at the screen's own size. What lies on the screen is drawn at its own size.
+    int worldShortSide = 0;
 };
 
 namespace Quality {

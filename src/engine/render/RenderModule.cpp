@@ -36,8 +36,11 @@ void InstallDrawing(Engine& engine, Window& window) {
     Scenes::OnActiveChanged().Subscribe([&particles](const std::string&, const std::string&) { particles.Clear(); });
 
     auto& renderer = engine.Add<FrameRenderer>(window);
+    Scenes::OnActiveChanged().Subscribe(
+        [&renderer](const std::string&, const std::string& opened) { renderer.OnSceneOpened(opened); });
     engine.On(FramePhase::Draw).Subscribe([&renderer] {
-        if (Graphics::DrawsEveryFrame()) renderer.DrawAndPresent();
+        if (Graphics::DrawsEveryFrame()) return renderer.DrawAndPresent();
+        renderer.DrawUnseenIfDue();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Display.h"
 #include "engine/core/Errors.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -156,6 +157,81 @@ TEST_F(DrawingTest, ScreenListsAreTexturedCutAndKeptRightThroughAResize) {
     EXPECT_EQ(Graphics::Capture().width, 640);
     EXPECT_EQ(PixelAt({70, 25}), Color::Green());
     EXPECT_EQ(PixelAt({90, 25}), Color::Black());
+}
+
+TEST_F(DrawingTest, ClearSolidAndHalfClearTexelsCoverAsMuch) {
+    _camera->SetEnabled(false);
+    Texture& picture = Texture::Create(3, 1);
+    picture.SetFilter(TextureFilter::Nearest);
+    picture.SetPixels({0, 0, 3, 1}, std::array<uint8_t, 12>{255, 0, 0, 0, 255, 0, 0, 255, 255, 0, 0, 128});
+    DrawList list;
+    list.SetTexture(&picture);
+    const Color32 white{255, 255, 255};
+    list.AddQuad({{0, 0}, {0, 1}, white}, {{0, 10}, {0, 0}, white}, {{30, 10}, {1, 0}, white},
+                 {{30, 0}, {1, 1}, white});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    EXPECT_EQ(PixelAt({5, 5}), Color::Black());
+    EXPECT_EQ(PixelAt({15, 5}), Color::Red());
+    EXPECT_NEAR(PixelAt({25, 5}).r, 0.5f, 0.01f);
+}
+
+TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsTexels) {
+    _camera->SetEnabled(false);
+    Bitmap checks = Bitmap::Blank(37, 21);
+    for (int y = 0; y < checks.height; ++y) {
+        for (int x = 0; x < checks.width; ++x) {
+            const uint8_t red = (x + y) % 2 ? 255 : 0;
+            std::ranges::copy(std::array<uint8_t, 4>{red, 0, static_cast<uint8_t>(255 - red), 255}, checks.At(x, y));
+        }
+    }
+    Texture& picture = Texture::Create(std::move(checks));
+    picture.SetFilter(TextureFilter::Mipmapped);
+    DrawList list;
+    list.SetTexture(&picture);
+    const Color32 white{255, 255, 255};
+    list.AddQuad({{10, 10}, {0, 1}, white}, {{10, 13}, {0, 0}, white}, {{13, 13}, {1, 0}, white},
+                 {{13, 10}, {1, 1}, white});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    const Color mean = PixelAt({11, 11});
+    EXPECT_NEAR(mean.r, 0.5f, 0.15f);
+    EXPECT_NEAR(mean.b, 0.5f, 0.15f);
+    EXPECT_EQ(mean.g, 0);
+}
+
+TEST_F(DrawingTest, OnALargeScreenTheWorldMayBeStretchedButTheScreenListsStaySharp) {
+    Engine::Get<Window>().Resize(1280, 720);
+    Place(R"({"box": 2, "color": "#ff0000"})", R"("position": [4, 0, 2],)");
+    DrawList list;
+    const Color32 green{0, 255, 0};
+    list.AddQuad({{100, 0}, {}, green}, {{100, 720}, {}, green}, {{101, 720}, {}, green}, {{101, 0}, {}, green});
+    Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        EXPECT_TRUE(IsRedAt({4, 1, 2}));
+        EXPECT_FALSE(IsRedAt({0, 1, 2}));
+        EXPECT_FALSE(IsRedAt({4, 1, -2}));
+        EXPECT_EQ(PixelAt({100.5f, 300}), Color::Green());
+        EXPECT_LT(PixelAt({101.5f, 300}).g, 0.9f);
+    }
+}
+
+TEST_F(DrawingTest, TheFrameThatFirstOpensASceneDrawsItUnseen) {
+    const auto scene = [](std::string_view part) {
+        return fmt::format(R"([{{"position": [0, 14, -12], "rotation": [50, 0, 0], "components": {{"Camera": {{}}}}}},
+                               {{"components": {{"MeshRenderer": {{"_mesh": {{"parts": [{}]}}}}}}}}])",
+                           part);
+    };
+    LoadScene(scene(R"({"box": 2})"), "Box");
+    Step();
+    const int boxTriangles = Graphics::LastFrameStats().triangles;
+    EXPECT_GT(boxTriangles, 0);
+    LoadScene(scene(R"({"sphere": 2})"), "Ball");
+    Step();
+    const int ballTriangles = Graphics::LastFrameStats().triangles;
+    EXPECT_GT(ballTriangles, boxTriangles);
+    LoadScene(scene(R"({"box": 2})"), "Box");
+    Step();
+    EXPECT_EQ(Graphics::LastFrameStats().triangles, ballTriangles) << "the driver has kept what it made";
 }
 
 TEST_F(DrawingTest, TheWindowPausesResumesAndQuitsTheEngine) {

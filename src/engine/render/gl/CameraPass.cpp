@@ -68,6 +68,11 @@ CameraPass::CameraPass(GlDevice& device, ListPass& lists)
       _grain(MakeGrainTexture()) {}
 
 void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
+    DrawWorld(camera, target);
+    DrawLists(camera);
+}
+
+void CameraPass::DrawWorld(const Camera& camera, const RenderTarget& target) {
     ViewUniforms view = ViewOf(camera);
     const unsigned lighting = PrepareSurfaces(camera, view);
     target.Bind();
@@ -75,7 +80,6 @@ void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
     _device.SetView(view);
     _surfaces.Draw(_surfaceQueue, camera, lighting);
     DrawParticles(camera, view);
-    DrawLists(camera);
 }
 
 /// Gives the program features that the surfaces need to read the shadow map.

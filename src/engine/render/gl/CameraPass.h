@@ -17,6 +17,8 @@ public:
 
     /// Over what the target holds, after clearing it as a base camera asks.
     void Draw(const Camera& camera, const RenderTarget& target);
+    /// As `Draw`, but without the lists that others hand in, which may make assets of their own.
+    void DrawWorld(const Camera& camera, const RenderTarget& target);
 
 private:
     unsigned PrepareSurfaces(const Camera& camera, ViewUniforms& view);

@@ -1,9 +1,11 @@
 #include "engine/render/gl/FrameRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Display.h"
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
@@ -24,6 +26,26 @@ void FrameRenderer::DrawAndPresent() {
     _window.Present();
 }
 
+void FrameRenderer::OnSceneOpened(const std::string& name) {
+    if (_openedScenes.insert(name).second) _isUnseenFrameDue = true;
+}
+
+/// The lists of the screen and the world are left out: building them makes pictures and text of the game's own, and a
+/// play goes the same whether or not frames are drawn.
+void FrameRenderer::DrawUnseenIfDue() {
+    if (!std::exchange(_isUnseenFrameDue, false)) return;
+    _device.stats = {};
+    PrepareFrameTarget();
+    ListBaseCameras();
+    _cameraPass.Gather();
+    for (const Camera* camera : _baseCameras) {
+        if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, WorldTarget());
+    }
+    if (_world) _world->CopyTo(*_frame);
+    glFinish();
+    _lastFrameStats = _device.stats;
+}
+
 Bitmap FrameRenderer::Capture() {
     DrawFrame();
     return _frame->Read();
@@ -37,6 +59,7 @@ void FrameRenderer::DrawToTarget(const Camera& camera) {
 Bitmap FrameRenderer::Read(const RenderTexture& texture) { return _device.assets.TargetOf(texture).Read(); }
 
 void FrameRenderer::DrawFrame() {
+    _isUnseenFrameDue = false;
     _device.stats = {};
     _device.assets.Sweep();
     PrepareFrameTarget();
@@ -45,6 +68,7 @@ void FrameRenderer::DrawFrame() {
     for (const Camera* camera : _baseCameras) {
         if (camera) DrawStack(*camera);
     }
+    if (_world) _world->CopyTo(*_frame);
     DrawScreenLists();
     _lastFrameStats = _device.stats;
 }
@@ -54,9 +78,23 @@ void FrameRenderer::PrepareFrameTarget() {
     if (!_frame || !_frame->Matches(Display::Width(), Display::Height(), samples)) {
         _frame.emplace(Display::Width(), Display::Height(), samples);
     }
-    _frame->Bind();
+    PrepareWorldTarget();
+    WorldTarget().Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void FrameRenderer::PrepareWorldTarget() {
+    const QualityLevel& quality = Quality::Level();
+    const int shortSide = std::min(Display::Width(), Display::Height());
+    if (quality.worldShortSide <= 0 || shortSide <= quality.worldShortSide || quality.samples > 1) {
+        _world.reset();
+        return;
+    }
+    const float scale = static_cast<float>(quality.worldShortSide) / static_cast<float>(shortSide);
+    const int width = Math::RoundToInt(static_cast<float>(Display::Width()) * scale);
+    const int height = Math::RoundToInt(static_cast<float>(Display::Height()) * scale);
+    if (!_world || !_world->Matches(width, height, 1)) _world.emplace(width, height, 1);
 }
 
 void FrameRenderer::ListBaseCameras() {
@@ -68,7 +106,7 @@ void FrameRenderer::ListBaseCameras() {
 }
 
 void FrameRenderer::DrawStack(const Camera& camera) {
-    const RenderTarget& target = camera.Target() ? _device.assets.TargetOf(*camera.Target()) : *_frame;
+    const RenderTarget& target = camera.Target() ? _device.assets.TargetOf(*camera.Target()) : WorldTarget();
     _cameraPass.Draw(camera, target);
     for (const Camera* overlay : camera.Stack()) {
         if (!overlay || !overlay->IsActiveAndEnabled() || overlay->RenderType() != CameraRenderType::Overlay) continue;

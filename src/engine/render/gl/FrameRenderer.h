@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/CameraPass.h"
@@ -19,6 +21,12 @@ public:
     DrawStats LastFrameStats() const { return _lastFrameStats; }
 
     void DrawAndPresent();
+    /// The graphics driver readies its programs for each kind of surface the first time one is drawn, which on
+    /// software GL takes as long as several frames, and keeps them for the process. Where frames are not drawn every
+    /// frame, the frame that first opens a scene draws one that no one sees, so that this work falls in the load and
+    /// not in the next picture.
+    void OnSceneOpened(const std::string& name);
+    void DrawUnseenIfDue();
     Bitmap Capture();
 
     void DrawToTarget(const Camera& camera);
@@ -27,6 +35,8 @@ public:
 private:
     void DrawFrame();
     void PrepareFrameTarget();
+    void PrepareWorldTarget();
+    const RenderTarget& WorldTarget() const { return _world ? *_world : *_frame; }
     void ListBaseCameras();
     void DrawStack(const Camera& camera);
     void DrawScreenLists();
@@ -36,7 +46,11 @@ private:
     ListPass _lists;
     CameraPass _cameraPass;
     std::optional<RenderTarget> _frame;
+    /// Where the cameras draw when the world is drawn smaller than the screen.
+    std::optional<RenderTarget> _world;
     std::vector<Ref<Camera>> _baseCameras;
     DrawQueue _screenQueue;
     DrawStats _lastFrameStats;
+    std::set<std::string, std::less<>> _openedScenes;
+    bool _isUnseenFrameDue = false;
 };

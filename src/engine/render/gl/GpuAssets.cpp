@@ -1,16 +1,18 @@
 #include "engine/render/gl/GpuAssets.h"
 
+#include <cstring>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
 
 namespace {
 
+bool HasMipmaps(const Texture& texture) { return texture.Filter() == TextureFilter::Mipmapped; }
+
 void ApplySampling(const Texture& texture) {
     const GLint magnify = texture.Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const bool hasMipmaps = texture.Filter() == TextureFilter::Mipmapped;
-    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
+    SetSampling(HasMipmaps(texture) ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
                 texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -45,7 +47,10 @@ bool GpuAssets::Bind(Texture* texture) {
     const auto [copy, isNew] = _textures.try_emplace(texture->Handle());
     BindTexture(TextureUnit::Main, copy->second);
     const Texture::Rows changed = texture->TakeChangedRows();
-    if (isNew || changed.end > changed.first) Upload(*texture, isNew ? Texture::Rows{0, texture->Height()} : changed);
+    if (!isNew && changed.end <= changed.first) return false;
+    // The smaller levels are made from the whole of the first.
+    const bool isWhole = isNew || HasMipmaps(*texture);
+    Upload(*texture, isWhole ? Texture::Rows{0, texture->Height()} : changed);
     return false;
 }
 
@@ -58,6 +63,7 @@ void GpuAssets::Upload(const Texture& texture, Texture::Rows rows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     ApplySampling(texture);
+    if (HasMipmaps(texture)) _mipLevels.Upload({pixels, _scratch.size()}, texture.Width(), height);
 }
 
 /// Filtering straight alpha would bleed the colour of clear pixels into a sprite's edge.
@@ -66,10 +72,22 @@ const uint8_t* GpuAssets::Premultiplied(const Texture& texture, Texture::Rows ro
     const size_t stride = texture.BytesPerPixel();
     const uint8_t* source = texture.Pixels().data() + rows.first * width * stride;
     _scratch.resize((rows.end - rows.first) * width * Bitmap::kChannels);
-    for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels, source += stride) {
-        const uint8_t alpha = _scratch[i + 3] = source[stride - 1];
+    if (stride == 1) {
+        for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels)
+            std::memset(&_scratch[i], *source++, Bitmap::kChannels);
+        return _scratch.data();
+    }
+    // Most texels of a picture are clear or solid, and those keep their bytes.
+    std::memcpy(_scratch.data(), source, _scratch.size());
+    for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels) {
+        const int alpha = _scratch[i + 3];
+        if (alpha == 255) continue;
+        if (alpha == 0) {
+            std::memset(&_scratch[i], 0, 3);
+            continue;
+        }
         for (size_t channel = 0; channel < 3; ++channel) {
-            _scratch[i + channel] = stride == 1 ? alpha : static_cast<uint8_t>((source[channel] * alpha + 127) / 255);
+            _scratch[i + channel] = static_cast<uint8_t>((_scratch[i + channel] * alpha + 127) / 255);
         }
     }
     return _scratch.data();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/MipLevels.h"
 #include "engine/render/gl/RenderTarget.h"
 
 class Mesh;
@@ -38,4 +39,5 @@ private:
     std::unordered_map<ObjectHandle, RenderTarget> _targets;
     GlTexture _white;
     std::vector<uint8_t> _scratch;
+    MipLevels _mipLevels;
 };

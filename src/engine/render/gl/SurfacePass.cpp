@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 
@@ -41,9 +42,14 @@ void SurfacePass::ForEachRun(std::span<const Item> items, DrawRun draw) {
 
 void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
     _device.programs.Use(ProgramKind::Depth, kInstanced);
-    ForEachRun(queue.casters, [&](const Item&, const GpuMesh& mesh, size_t count) {
+    ForEachRun(queue.casters, [&](const Item& item, const GpuMesh& mesh, size_t count) {
+        // Skinned meshes keep all their faces, so those turned from the sun add nothing to the map.
+        SetCapability(GL_CULL_FACE, !item.mesh->Data().bones.empty());
+        glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
         _device.Draw(GL_TRIANGLES, 0, mesh.ShadowIndexCount(), count);
     });
+    glFrontFace(GL_CW);
+    glDisable(GL_CULL_FACE);
     _device.programs.Use(ProgramKind::Depth);
     for (const GpuMesh* mesh : queue.casterBatches) {
         mesh->Bind();

@@ -121,12 +121,13 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
         matrices.Add(bone < pose.size() ? pose[bone] : placed.localToWorld);
     }
 
-    if (casts) casters.push_back({&placed.mesh, nullptr, false, 0, instance});
+    const bool isMirrored = placed.localToWorld.Determinant() < 0;
+    if (casts) casters.push_back({&placed.mesh, nullptr, isMirrored, 0, instance});
     if (!isSeen) return;
     if (!pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
     (isOpaque ? opaque : blended)
-        .push_back({&placed.mesh, &placed.material, placed.localToWorld.Determinant() < 0,
-                    Vector3::Distance(placed.bounds.center, _eye), instance});
+        .push_back(
+            {&placed.mesh, &placed.material, isMirrored, Vector3::Distance(placed.bounds.center, _eye), instance});
 }
 
 void SurfaceQueue::Sort() {
