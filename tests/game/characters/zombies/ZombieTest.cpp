@@ -33,6 +33,21 @@ bool HasVoice(const Zombie& zombie) {
     });
 }
 
+/// Where the words of an XP text show, in pixels.
+Rect WordsOnScreen(const ZombieXpText& text) {
+    const Label& label = *text.Object().GetComponentInChildren<Label>();
+    const Rect words = label.TextBounds();
+    Vector2 min{Math::kInfinity, Math::kInfinity};
+    Vector2 max = -min;
+    for (const Vector2 corner :
+         {words.Min(), words.Max(), Vector2{words.x, words.YMax()}, Vector2{words.XMax(), words.y}}) {
+        const Vector3 seen = Camera::Main()->WorldToScreenPoint(label.Object().TransformPoint({corner.x, corner.y, 0}));
+        min = Vector2::Min(min, seen.XY());
+        max = Vector2::Max(max, seen.XY());
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 int SplatsPlaying() {
     return static_cast<int>(std::ranges::count_if(Scenes::FindComponents<AudioSource>(), [](const AudioSource* source) {
         return source->IsPlaying() && source->Clip() && source->Clip()->ContentPath().starts_with("sounds/Splat");
@@ -307,26 +322,36 @@ TEST_F(ZombieTest, TheXpOfAPackKilledAtOnceReadsTextByText) {
     Shoot("xp");
 
     std::vector<Rect> shown;
-    for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) {
-        const Label& label = *text->Object().GetComponentInChildren<Label>();
-        const Rect words = label.TextBounds();
-        Vector2 min{Math::kInfinity, Math::kInfinity};
-        Vector2 max = -min;
-        for (const Vector2 corner :
-             {words.Min(), words.Max(), Vector2{words.x, words.YMax()}, Vector2{words.XMax(), words.y}}) {
-            const Vector3 seen =
-                Camera::Main()->WorldToScreenPoint(label.Object().TransformPoint({corner.x, corner.y, 0}));
-            min = Vector2::Min(min, seen.XY());
-            max = Vector2::Max(max, seen.XY());
-        }
-        shown.push_back(Rect::FromMinMax(min, max));
-    }
+    for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) shown.push_back(WordsOnScreen(*text));
     ASSERT_EQ(shown.size(), pack.size());
     for (size_t one = 0; one < shown.size(); ++one) {
         for (size_t other = one + 1; other < shown.size(); ++other) {
             EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
         }
     }
+}
+
+TEST_F(ZombieTest, TheXpOfAKillAtTheFootOfTheViewShowsAboveTheAmmunition) {
+    Enter();
+    const Camera& view = *Camera::Main();
+    const Vector2 screen = view.PixelSize();
+    // Higher than the text starts and rises, a unit above the zombie and two more.
+    const Vector3 textHeight{0, 4, 0};
+    Vector3 foot = ThePlayer().Object().Position();
+    const auto textIsLow = [&] { return view.WorldToScreenPoint(foot + textHeight).y < screen.y * 0.02f; };
+    for (int step = 0; step < 200 && !textIsLow(); ++step) foot.z -= 0.25f;
+    ASSERT_TRUE(textIsLow());
+    Zombie& zombie = Raise(ZOMBIE_BASIC, foot);
+    StepSeconds(0.1f);
+    Kill(zombie, &ThePlayer());
+    StepSeconds(0.3f);
+
+    const auto texts = Scenes::FindComponents<ZombieXpText>();
+    ASSERT_EQ(texts.size(), 1);
+    const Rect words = WordsOnScreen(*texts.front());
+    EXPECT_GT(words.y, screen.y * 0.11f);
+    EXPECT_GT(words.x, 0);
+    EXPECT_LT(words.XMax(), screen.x);
 }
 
 TEST_F(ZombieTest, AGrenadeFliesUntilItIsDetonatedAndIsGoneTwoSecondsLater) {

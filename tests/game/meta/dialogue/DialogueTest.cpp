@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
 #include "engine/content/Content.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiOrder.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CampFixture.h"
 #include "game/meta/dialogue/DialogueData.h"
@@ -9,6 +12,7 @@
 #include "game/meta/dialogue/DialogueHandler.h"
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
 #include "game/meta/dialogue/GameEventBroadcaster.h"
+#include "game/meta/ui/slots/ZombieXpText.h"
 
 namespace {
 
@@ -70,6 +74,29 @@ TEST_F(DialogueTest, ATapFinishesTheTypingAndOnlyTheNextDismissesTheLine) {
         EXPECT_EQ(Line(speaker), "");
         EXPECT_TRUE(HasSticks());
         EXPECT_EQ(_completions, 1);
+    });
+}
+
+TEST_F(DialogueTest, ALineStandsInFrontOfAnXpTextNearerTheView) {
+    AtHome([&] {
+        const DialogueHandler& speaker = Speaker(R"({"_dialogue": [{"_dialogueText": ["Over here"]}]})");
+        StepSeconds(0.5f);
+        const SceneObject& bubble = speaker._pSpeechBubble()->Object();
+        const Vector3 view = Camera::Main()->Object().Position();
+        Spawn(R"({"template": "templates/ui/ZombieXpText"})").SetPosition((view + bubble.Position()) * 0.5f);
+        Step();
+
+        UiOrder order;
+        std::optional<size_t> firstOfLine;
+        std::optional<size_t> lastOfXp;
+        const auto drawn = order.Collect(UiOrder::Space::World);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const SceneObject& object = drawn[i].rectangle->Object();
+            if (object.GetComponentInParent<ZombieXpText>()) lastOfXp = i;
+            if (object.GetComponentInParent<DialogueSpeechBubble>() && !firstOfLine) firstOfLine = i;
+        }
+        ASSERT_TRUE(firstOfLine && lastOfXp);
+        EXPECT_GT(*firstOfLine, *lastOfXp);
     });
 }
 
