@@ -156,6 +156,31 @@ TEST_F(KeyValueStoreTest, APipeInPlaceOfTheFileIsMovedAsideAtOnce) {
     EXPECT_EQ(KeyValueStore(_file).GetInt("level"), 1);
 }
 
+TEST_F(KeyValueStoreTest, APipeOrFolderBesideTheFileIsMovedAsideAndTheSaveKept) {
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        for (const bool isPipe : {true, false}) {
+            fs::remove_all(_folder);
+            fs::create_directories(_folder);
+            KeyValueStore(_file).SetInt("level", 7);
+            const fs::path beside = fs::path(_file) += companion;
+            ASSERT_TRUE(isPipe ? mkfifo(beside.c_str(), 0600) == 0 : fs::create_directory(beside));
+            const pid_t opener = fork();
+            if (opener == 0) {
+                KeyValueStore store(_file);
+                store.SetInt("level", store.GetInt("level") + 1);
+                _exit(store.Flush() && _errors == 0 && _warnings == 1 ? 0 : 1);
+            }
+            int status = -1;
+            for (int wait = 0; wait < 500 && waitpid(opener, &status, WNOHANG) == 0; ++wait) usleep(10'000);
+            kill(opener, SIGKILL);
+            waitpid(opener, nullptr, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << companion << " pipe " << isPipe;
+            EXPECT_TRUE(fs::exists(fs::path(beside) += ".damaged-1")) << companion << " pipe " << isPipe;
+            EXPECT_EQ(KeyValueStore(_file).GetInt("level"), 8) << companion << " pipe " << isPipe;
+        }
+    }
+}
+
 TEST_F(KeyValueStoreTest, TroubleStringsAreKeysAndValuesLikeAnyOther) {
     const auto& troubles = JsonCorpus::TroubleStrings();
     {
