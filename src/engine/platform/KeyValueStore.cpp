@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 constexpr const char* kLogTag = "[KeyValueStore] ";
 constexpr int kCommitsBetweenRetries = 120;
 constexpr std::string_view kAsideSuffix = "_Unreadable";
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
@@ -26,6 +27,21 @@ fs::path UnusedNameForDamaged(const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path candidate = WithSuffix(file, fmt::format(".damaged-{}", number));
         if (!fs::exists(candidate, error)) return candidate;
+    }
+}
+
+/// SQLite would wait for ever to open a pipe as its journal, and cannot write through a folder. Neither was made by
+/// it nor holds anything of the player's, so it goes aside and the store is used as it is.
+void MoveAsideWhatIsNoCompanion(const fs::path& file) {
+    for (const char* companion : kCompanions) {
+        const fs::path path = WithSuffix(file, companion);
+        std::error_code error;
+        const auto type = fs::status(path, error).type();
+        if (type == fs::file_type::regular || type == fs::file_type::not_found || error) continue;
+        const fs::path aside = UnusedNameForDamaged(path);
+        fs::rename(path, aside, error);
+        Log::Warning("{}{} is no file of the store. It is {}.", kLogTag, path.string(),
+                     error ? "left as it is" : fmt::format("kept as {}", aside.filename().string()));
     }
 }
 
@@ -78,6 +94,7 @@ bool KeyValueStore::Commit() {
 bool KeyValueStore::Flush() { return TryStore(true); }
 
 void KeyValueStore::Load() {
+    if (!_path.empty()) MoveAsideWhatIsNoCompanion(_path);
     auto error = TryRead(StoreFile::Access::ReadWrite);
     if (error && error->IsDamage() && MoveDamagedFileAside(*error)) error = TryRead(StoreFile::Access::ReadWrite);
     if (!error) return;
@@ -112,7 +129,7 @@ bool KeyValueStore::MoveDamagedFileAside(const StoreError& damage) {
     std::error_code error;
     fs::rename(_path, aside, error);
     if (error) return false;
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    for (const char* companion : kCompanions) {
         fs::rename(WithSuffix(_path, companion), WithSuffix(aside, companion), error);
     }
     Log::Warning("{}Cannot read {}: {}. It is kept as {}, and the game starts fresh.", kLogTag, _path.string(),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -28,6 +29,16 @@ bool HoldsSomethingElse(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     stream.read(start.data(), std::ssize(start));
     return stream.gcount() > 0 && start != kMagic;
+}
+
+/// SQLite opens a journal or log that it finds, and would wait as long on a pipe there. Reading the main file alone
+/// opens neither.
+std::optional<std::filesystem::path> FindCompanionOfAnotherKind(const std::filesystem::path& file) {
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        if (!IsRegularOrAbsent(std::filesystem::path(file) += companion))
+            return std::filesystem::path(file) += companion;
+    }
+    return std::nullopt;
 }
 
 std::string ToUri(const std::filesystem::path& file, StoreFile::Access access) {
@@ -90,6 +101,9 @@ void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_fina
 
 StoreFile::StoreFile(const std::filesystem::path& file, Access access) {
     if (HoldsSomethingElse(file)) throw StoreError("file is not a database", true);
+    if (const auto companion = file.empty() ? std::nullopt : FindCompanionOfAnotherKind(file);
+        companion && access != Access::ReadMainFileOnly)
+        throw StoreError(fmt::format("{} is no file", companion->filename().string()), false);
 
     sqlite3* database = nullptr;
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::ReadWrite ? SQLITE_OPEN_CREATE : 0);

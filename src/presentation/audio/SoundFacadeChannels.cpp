@@ -85,8 +85,9 @@ void SoundFacade::LoadLevels() {
         const auto channel = static_cast<eVolumeChannels>(index);
         const std::string muteKey = KeyOf(PREFS_KEY_PREFIX_MUTE, index);
         const std::string volumeKey = KeyOf(PREFS_KEY_PREFIX_VOLUME, index);
-        if (store.HasKey(muteKey)) UserMuteChannel(channel, store.GetInt(muteKey) > 0);
-        if (store.HasKey(volumeKey)) SetVolumeLevel(channel, store.GetFloat(volumeKey));
+        // A level that cannot be read leaves the channel as it is.
+        if (store.HasKey(muteKey)) UserMuteChannel(channel, store.GetInt(muteKey, IsChannelMutedByUser(channel)) > 0);
+        if (store.HasKey(volumeKey)) SetVolumeLevel(channel, store.GetFloat(volumeKey, GetVolumeLevel(channel)));
     }
     _hasLoadedLevels = true;
 }

@@ -156,6 +156,59 @@ TEST_F(KeyValueStoreTest, APipeInPlaceOfTheFileIsMovedAsideAtOnce) {
     EXPECT_EQ(KeyValueStore(_file).GetInt("level"), 1);
 }
 
+TEST_F(KeyValueStoreTest, APipeOrFolderBesideTheFileIsMovedAsideAndTheSaveKept) {
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        for (const bool isPipe : {true, false}) {
+            fs::remove_all(_folder);
+            fs::create_directories(_folder);
+            KeyValueStore(_file).SetInt("level", 7);
+            const fs::path beside = fs::path(_file) += companion;
+            ASSERT_TRUE(isPipe ? mkfifo(beside.c_str(), 0600) == 0 : fs::create_directory(beside));
+            const pid_t opener = fork();
+            if (opener == 0) {
+                KeyValueStore store(_file);
+                store.SetInt("level", store.GetInt("level") + 1);
+                _exit(store.Flush() && _errors == 0 && _warnings == 1 ? 0 : 1);
+            }
+            int status = -1;
+            for (int wait = 0; wait < 500 && waitpid(opener, &status, WNOHANG) == 0; ++wait) usleep(10'000);
+            kill(opener, SIGKILL);
+            waitpid(opener, nullptr, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << companion << " pipe " << isPipe;
+            EXPECT_TRUE(fs::exists(fs::path(beside) += ".damaged-1")) << companion << " pipe " << isPipe;
+            EXPECT_EQ(KeyValueStore(_file).GetInt("level"), 8) << companion << " pipe " << isPipe;
+        }
+    }
+}
+
+// Where the folder is read-only, the pipe cannot go aside.
+TEST_F(KeyValueStoreTest, APipeBesideTheFileIsRefusedAtOnceAndOnlyTheMainFileRead) {
+    KeyValueStore(_file).SetInt("level", 7);
+    ASSERT_EQ(mkfifo((fs::path(_file) += "-journal").c_str(), 0600), 0);
+    const pid_t opener = fork();
+    if (opener == 0) {
+        for (const auto access : {StoreFile::Access::ReadWrite, StoreFile::Access::ReadWithoutIndex}) {
+            try {
+                StoreFile refused(_file, access);
+                _exit(1);
+            } catch (const StoreError& error) {
+                if (error.IsDamage()) _exit(2);
+            }
+        }
+        int level = 0;
+        StoreFile(_file, StoreFile::Access::ReadMainFileOnly).ReadAll([&](const std::string& key, StoreValue value) {
+            if (key == "level") level = std::get<int>(value);
+        });
+        _exit(level == 7 ? 0 : 3);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 500 && waitpid(opener, &status, WNOHANG) == 0; ++wait) usleep(10'000);
+    kill(opener, SIGKILL);
+    waitpid(opener, nullptr, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "still waiting on the pipe";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(KeyValueStoreTest, TroubleStringsAreKeysAndValuesLikeAnyOther) {
     const auto& troubles = JsonCorpus::TroubleStrings();
     {

@@ -407,4 +407,18 @@ TEST_F(SoundLevelsTest, SurviveARestartAndALaunchThatEndsBeforeTheyAreLoaded) {
     });
 }
 
+TEST_F(SoundLevelsTest, AnUnreadableLevelLeavesTheChannelAsItWasAndIsKept) {
+    Launch([&] {
+        _engine->Store().SetString("sfv_1", "loud");
+        _engine->Store().SetString("sfm_1", "no");
+        StartFacade();
+        EXPECT_EQ(SoundFacade::GetVolumeLevel(MUSIC_MASTER), 1);
+        EXPECT_FALSE(SoundFacade::IsChannelMutedByUser(MUSIC_MASTER));
+        EXPECT_EQ(_engine->Store().GetString("sfv_1_Unreadable"), "loud");
+        EXPECT_EQ(_engine->Store().GetString("sfm_1_Unreadable"), "no");
+        EXPECT_TRUE(_log.TakeError("sfv_1 holds the text \"loud\", which is no number"));
+        EXPECT_TRUE(_log.TakeError("sfm_1 holds the text \"no\", which is no integer"));
+    });
+}
+
 }  // namespace
