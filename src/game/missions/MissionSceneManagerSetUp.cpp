@@ -28,12 +28,20 @@ constexpr float kSpawnSearchTime = 1;
 
 /// Metres within which a saved position must be reachable. In a scene without walkable ground, anywhere is.
 constexpr float kSavedPositionReach = 2;
+/// Metres from the mesh within which a saved position is kept as it is.
+constexpr float kOnTheGround = 0.1f;
 
-/// A spoilt save could put the player out of the world, or on ground cut off from everything that is left to do.
-bool CanHaveWalkedTo(Vector3 position, Vector3 start) {
+/// Where a player saved at `position` goes on, or none when it could not have been walked to from `start`. A spoilt
+/// save could put the player out of the world, on ground cut off from everything that is left to do, or inside a prop,
+/// where the player could not move. Off the mesh, the player goes to the nearest walkable ground, clear of colliders.
+std::optional<Vector3> GroundNear(Vector3 position, Vector3 start) {
     const bool hasGround = NavMesh::NearestPoint({}, std::numeric_limits<float>::infinity()).has_value();
-    return !hasGround ||
-           NavMesh::IsReachableIgnoringObstacles(start, position, NavMesh::kAllAreas, kSavedPositionReach);
+    if (!hasGround) return position;
+    if (!NavMesh::IsReachableIgnoringObstacles(start, position, NavMesh::kAllAreas, kSavedPositionReach))
+        return std::nullopt;
+    // The mesh under crates and doors counts: they are not yet as they were left, and may stand where the player did.
+    if (NavMesh::IsReachableIgnoringObstacles(start, position, NavMesh::kAllAreas, kOnTheGround)) return position;
+    return NavMesh::NearestPoint(position, kSavedPositionReach);
 }
 
 /// One try at a random point near `centre` from which there is a way to it.
@@ -87,8 +95,8 @@ void MissionSceneManager::SpawnPlayer() {
 
     _player->Initialise(PlayerSession::GetPlayerCharacter(), eBehaviourType::PLAYER_MISSION_DEFAULT, kNoId);
     if (const std::optional<Vector3> saved = MissionController::TryGetPlayerPositionFromProgress()) {
-        if (CanHaveWalkedTo(*saved, StartPoint().Position())) {
-            _player->TeleportToPositionAndRotation(*saved, std::nullopt, true);
+        if (const std::optional<Vector3> ground = GroundNear(*saved, StartPoint().Position())) {
+            _player->TeleportToPositionAndRotation(*ground, std::nullopt, true);
         } else {
             Log::Warning("{}The saved position ({}, {}, {}) cannot be reached: the player starts at the start point",
                          DEBUG_LOG_PREFIX, saved->x, saved->y, saved->z);

@@ -173,6 +173,28 @@ TEST_F(MissionSceneTest, ASavedPositionThatCannotBeReachedIsPassedOver) {
     });
 }
 
+TEST_F(MissionSceneTest, APositionSavedInsideAPropResumesOnFreeGroundBesideIt) {
+    // A pile's round side leaves less than a body's width to the container beside it.
+    Place(R"({"template": "templates/props/Container", "position": [-3.4, 0, 4.1]},
+             {"template": "templates/props/Container", "position": [-3.4, 0, 10.2]},
+             {"template": "templates/props/ScrapPile", "position": [0, 0, 8], "rotation": 80},)");
+    Play([&] { StepSeconds(1); });
+    Launch([] {
+        nlohmann::json record = nlohmann::json::parse(SaveDataFacade::GetString("McMpSk"));
+        record["_playerPosX"] = -1.6f;
+        record["_playerPosZ"] = 7.44f;
+        SaveDataFacade::SetString("McMpSk", record.dump());
+    });
+    Play([&] {
+        const Vector3 resumed = ThePlayer()._pPosition();
+        EXPECT_LT(Vector3::Distance(resumed, {-1.6f, 0, 7.44f}), 2);
+        Touches touches;
+        touches.KeyDown(Key::S);
+        StepSeconds(1);
+        EXPECT_GT(Vector3::Distance(ThePlayer()._pPosition(), resumed), 1);
+    });
+}
+
 TEST_F(MissionSceneTest, ATeamsSlowArrivalDoesNotDisturbWhatIsBeingResumed) {
     _teamSize = 3;
     Place(R"({"template": "templates/world/PushCrate", "position": [0, 0, 3]},
