@@ -19,7 +19,8 @@ std::string makeLocalHeaderFilePath(std::string_view downloadPath);
 /// Names and values are quoted with escapes, so that any bytes read back as they were written.
 std::string FormatHeaders(const HttpHeaders& headers);
 std::string StripHeaderText(std::string_view text);
-/// Adds the pairs of a stripped text whose names are new. Quoted tokens alternate between name and value.
+/// Adds the pairs of a stripped text whose names are new. Quoted tokens alternate between name and value, so an
+/// empty name keeps its place too.
 void MergeHeaders(std::string_view stripped, HttpHeaders& headers);
 
 /// In local time. Without a date it is now, and with one that cannot be read the earliest there is.
