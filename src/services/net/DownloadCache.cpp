@@ -1,6 +1,7 @@
 #include "services/net/DownloadCache.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/core.h>
 
@@ -25,6 +26,50 @@ constexpr char kDigestMark = '=';
 /// 128 bits of the digest.
 constexpr size_t kDigestDigits = 32;
 
+/// A quote or a backslash gets one before it; a control byte or a brace, which reading strips, is written as "\u"
+/// and four hex digits, as JSON has it. Other bytes stand as they are.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '"' || character == '\\') {
+            quoted += {'\\', character};
+        } else if (byte < 0x20 || character == '{' || character == '}') {
+            quoted += fmt::format("\\u{:04x}", byte);
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted + '"';
+}
+
+/// What the escape at `at` stands for, with `at` left on its last character. A backslash that starts no escape of
+/// ours stands for itself, as it did in files written before escaping.
+char Unescaped(std::string_view text, size_t& at) {
+    const std::string_view rest = text.substr(at + 1);
+    if (rest.starts_with('"') || rest.starts_with('\\')) return text[++at];
+    if (rest.size() < 5 || rest[0] != 'u') return '\\';
+    unsigned code = 0;
+    if (std::from_chars(rest.data() + 1, rest.data() + 5, code, 16).ptr != rest.data() + 5 || code >= 0x80) return '\\';
+    at += 5;
+    return static_cast<char>(code);
+}
+
+/// The next quoted token from `at` on, its escapes undone; nothing when no closing quote follows.
+std::optional<std::string> NextToken(std::string_view text, size_t& at) {
+    at = text.find('"', at);
+    if (at == text.npos) return std::nullopt;
+    std::string token;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            ++at;
+            return token;
+        }
+        token += text[at] == '\\' ? Unescaped(text, at) : text[at];
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string GenerateFileNameFromURL(std::string_view url) {
@@ -45,7 +90,8 @@ std::string makeLocalHeaderFilePath(std::string_view downloadPath) {
 
 std::string FormatHeaders(const HttpHeaders& headers) {
     std::vector<std::string> pairs;
-    for (const auto& [name, value] : headers) pairs.push_back(fmt::format("{}\t\"{}\":\"{}\"", NEW_LINE, name, value));
+    for (const auto& [name, value] : headers)
+        pairs.push_back(fmt::format("{}\t{}:{}", NEW_LINE, Quoted(name), Quoted(value)));
     return '{' + Text::Join(pairs, ",") + NEW_LINE + '}';
 }
 
@@ -56,15 +102,11 @@ std::string StripHeaderText(std::string_view text) {
 }
 
 void MergeHeaders(std::string_view stripped, HttpHeaders& headers) {
-    const std::vector<std::string> pieces = Text::Split(stripped, '"');
-    std::string name;
-    // Every second piece lies between quotes; the last one has no closing quote.
-    for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
-        if (name.empty()) {
-            name = pieces[i];
-        } else {
-            headers.TryAdd(std::exchange(name, {}), pieces[i]);
-        }
+    size_t at = 0;
+    while (std::optional<std::string> name = NextToken(stripped, at)) {
+        std::optional<std::string> value = NextToken(stripped, at);
+        if (!value) return;
+        headers.TryAdd(std::move(*name), std::move(*value));
     }
 }
 

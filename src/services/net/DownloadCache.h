@@ -16,10 +16,11 @@ namespace DownloadCache {
 std::string GenerateFileNameFromURL(std::string_view url);
 std::string makeLocalHeaderFilePath(std::string_view downloadPath);
 
-/// Nothing is escaped: a value with a quote or a brace does not read back as it was written.
+/// Names and values are quoted with escapes, so that any bytes read back as they were written.
 std::string FormatHeaders(const HttpHeaders& headers);
 std::string StripHeaderText(std::string_view text);
-/// Adds the pairs of a stripped text whose names are new.
+/// Adds the pairs of a stripped text whose names are new. Quoted tokens alternate between name and value, so an
+/// empty name keeps its place too.
 void MergeHeaders(std::string_view stripped, HttpHeaders& headers);
 
 /// In local time. Without a date it is now, and with one that cannot be read the earliest there is.

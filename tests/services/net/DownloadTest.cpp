@@ -175,6 +175,32 @@ TEST_F(DownloadTest, APackagedCopyServesUnlessItIsStale) {
     EXPECT_EQ(Fetch(RequestFor<DownloadRequest_LocalOnly>("other"))->_pCurrentStatus(), DownloadStatus::FAILED);
 }
 
+TEST_F(DownloadTest, ACopysHeadersReadBackAsTheServerSentThemWhateverTheyHold) {
+    // Sent in name order, so the note comes first and would win any name it smuggled in.
+    const HttpHeaders sent{{"A-NOTE", R"(x","CACHE-CONTROL":"no-store","DATE":"never)"},
+                           {"B-PATH", "C:\\cache\\"},
+                           {"CACHE-CONTROL", "max-age=60"},
+                           {"DATE", Time::UtcDate().ToString(DateTime::kHttpPattern)},
+                           {"ETAG", R"("7")"},
+                           {"X-JSON", "{\"a\":\t[\"\\\"}\"]}"}};
+    Answer([&](Response& response) {
+        for (const auto& [name, value] : sent) response.set_header(name, value);
+    });
+    const Request first = Fetch(RequestFor("quoted"));
+
+    _clock->Skip(30);
+    const Request copy = Fetch(RequestFor("quoted"));
+    EXPECT_EQ(copy->_pDownloadLocation(), DownloadLocation::LOCAL_PERSISTANT);
+    EXPECT_EQ(Received().size(), 1u);
+    EXPECT_EQ(copy->_pCacheTimeout().TotalSeconds(), 60);
+    EXPECT_EQ(copy->_pDownloadDate(), first->_pDownloadDate());
+
+    HttpHeaders read;
+    const std::string file = Content::ReadFile(first->localFilePath + "_headerInfo.txt");
+    DownloadCache::MergeHeaders(DownloadCache::StripHeaderText(file), read);
+    for (const auto& [name, value] : sent) EXPECT_THAT(read.Find(name), testing::Pointee(value)) << name;
+}
+
 TEST_F(DownloadTest, WhatIsRefusedIsRetriedAndNeverCached) {
     const std::vector<uint8_t> png = Bitmap::Blank(8, 8).EncodePng();
     const auto picture = [&](Response& response) { response.body.assign(png.begin(), png.end()); };

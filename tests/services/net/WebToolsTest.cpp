@@ -46,15 +46,35 @@ TEST(DownloadCache, TheLastCacheRuleCountsAndHeaderNamesStayApart) {
         EXPECT_EQ(lifetime.value_or(TimeSpan::Zero()).TotalSeconds(), seconds) << rule;
     }
     EXPECT_EQ(DownloadCache::LifetimeOf({{"Cache-Control", "max-age=60"}}), std::nullopt);
+}
 
-    const HttpHeaders headers{{"DATE", "Sun, 01 Jun 2025 12:05:00 GMT"}, {"Date", "x"}, {"ETAG", "\"7\""}};
+HttpHeaders ReadHeaderText(std::string_view text) {
     HttpHeaders read;
-    DownloadCache::MergeHeaders(DownloadCache::StripHeaderText(DownloadCache::FormatHeaders(headers)), read);
-    const auto valueOf = [&](const char* name) { return read.Find(name) ? *read.Find(name) : "(none)"; };
-    EXPECT_EQ(valueOf("DATE"), "Sun, 01 Jun 2025 12:05:00 GMT");
-    EXPECT_EQ(valueOf("Date"), "x");
-    // Nothing is escaped, so a quote in a value shifts what is read back.
-    EXPECT_NE(valueOf("ETAG"), "\"7\"");
+    DownloadCache::MergeHeaders(DownloadCache::StripHeaderText(text), read);
+    return read;
+}
+
+TEST(DownloadCache, AHeaderFileReadsBackAsWrittenAndAnOlderOneAsBefore) {
+    using namespace std::string_literals;
+    const HttpHeaders headers{{"DATE", "Sun, 01 Jun 2025 12:05:00 GMT"},
+                              {"Date", "x"},
+                              {"ETAG", R"("7")"},
+                              {"", "no name"},
+                              {"A\\", "ends in \\"},
+                              {"{\"}", "{\"CACHE-CONTROL\":\"max-age=9\"}"},
+                              {"LINES", "a\r\nb\rc\n\td"},
+                              {"BYTES", "\0\x01\x7f\xff\u00e9"s},
+                              {"LOOKS ESCAPED", R"(\u0041 \t \\")"},
+                              {"EMPTY", ""}};
+    EXPECT_EQ(ReadHeaderText(DownloadCache::FormatHeaders(headers)), headers);
+    EXPECT_EQ(ReadHeaderText(DownloadCache::FormatHeaders({})), HttpHeaders{});
+
+    // As written before names and values were escaped.
+    const HttpHeaders older{{"DATE", "Sun, 01 Jun 2025 12:05:00 GMT"}, {"PATH", R"(C:\a\b)"}, {"CACHE-CONTROL", ""}};
+    EXPECT_EQ(ReadHeaderText("{\r\n\t\"DATE\":\"Sun, 01 Jun 2025 12:05:00 GMT\",\r\n\t\"PATH\":\"C:\\a\\b\","
+                             "\r\n\t\"CACHE-CONTROL\":\"\"\r\n}"),
+              older);
+    EXPECT_EQ(ReadHeaderText(R"("A":"1","B")"), (HttpHeaders{{"A", "1"}}));
 }
 
 TEST_F(WebToolsTest, AScrambledTextHasItsLayoutAndComesBack) {
