@@ -1,6 +1,6 @@
 #include "engine/render/Bitmap.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -68,11 +68,7 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> bytes) {
     return ToBitmap(Own(IMG_Load_RW(ReadFrom(bytes.data(), bytes.size()).get(), SDL_FALSE)));
 }
 
-Bitmap Bitmap::FromSvg(std::string_view svg, float scale) {
-    const Surface natural = Rasterise(svg, 0);
-    const int width = std::max(1, static_cast<int>(std::lround(natural->w * scale)));
-    return width == natural->w ? ToBitmap(natural) : ToBitmap(Rasterise(svg, width));
-}
+Bitmap Bitmap::FromSvg(std::string_view svg, int width) { return ToBitmap(Rasterise(svg, std::max(width, 1))); }
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,

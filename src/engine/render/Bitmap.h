@@ -16,8 +16,8 @@ struct Bitmap {
     /// Reads PNG, JPEG or SVG bytes. Throws `FormatError`.
     static Bitmap Decode(std::span<const uint8_t> bytes);
 
-    /// Draws an SVG at `scale` pixels to each of its units. Throws `FormatError`.
-    static Bitmap FromSvg(std::string_view svg, float scale);
+    /// Draws an SVG `width` pixels wide, and as high as its proportions make it. Throws `FormatError`.
+    static Bitmap FromSvg(std::string_view svg, int width);
 
     uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * kChannels]; }
     const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * kChannels]; }

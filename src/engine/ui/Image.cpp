@@ -33,7 +33,8 @@ void Image::Describe(TypeBuilder<Image>& type) {
         .Field("fill", &Image::_fillAmount)
         .Field("fillDirection", &Image::_fillDirection)
         .Field("keepAspect", &Image::_keepsAspect)
-        .Field("borderScale", &Image::_borderScale);
+        .Field("borderScale", &Image::_borderScale)
+        .Field("hollow", &Image::_isHollow);
 }
 
 Vector2 Image::NaturalSize() const {
@@ -86,7 +87,9 @@ void Image::PaintSliced(Painter& painter, Rect area) const {
                 return Rect::FromMinMax({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
             };
             const Rect piece = cell(lines);
-            if (piece.width > 0 && piece.height > 0) PaintPiece(painter, piece, patch.Part(cell(cuts)), area);
+            const bool isCentre = row == 1 && column == 1;
+            if (piece.width > 0 && piece.height > 0 && !(isCentre && _isHollow))
+                PaintPiece(painter, piece, patch.Part(cell(cuts)), area);
         }
     }
 }

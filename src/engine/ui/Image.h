@@ -38,4 +38,6 @@ private:
     FillDirection _fillDirection = FillDirection::Right;
     bool _keepsAspect = false;
     float _borderScale = 1;
+    /// A sliced image leaves out its middle, which costs its pixels on the screen even where it is clear.
+    bool _isHollow = false;
 };

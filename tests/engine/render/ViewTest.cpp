@@ -4,6 +4,7 @@
 #include "engine/core/Display.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CullingGroup.h"
 #include "engine/render/Material.h"
@@ -93,6 +94,18 @@ TEST_F(ViewTest, TexturesLoadFromPngAndSvg) {
     EXPECT_EQ(copy.GetPixel(7, 3).a, 0);
     EXPECT_THROW(copy.GetPixel(8, 0), IndexError);
     EXPECT_THROW(Bitmap::Decode(std::span(png).first(20)), FormatError);
+}
+
+TEST_F(ViewTest, AnSvgIsDrawnAtTheWidthAskedForInItsProportions) {
+    constexpr std::string_view kFlag = R"(<svg viewBox="0 0 8 4"><rect width="8" height="2" fill="#ff0000"/></svg>)";
+    for (const int width : {8, 3, 37}) {
+        const Bitmap flag = Bitmap::FromSvg(kFlag, width);
+        EXPECT_EQ(flag.width, width);
+        EXPECT_EQ(flag.height, (width + 1) / 2);
+        EXPECT_EQ(flag.At(width - 1, 0)[0], 255);
+        EXPECT_EQ(flag.At(0, flag.height - 1)[3], 0);
+    }
+    EXPECT_THROW(Bitmap::FromSvg("<svg", 8), FormatError);
 }
 
 TEST_F(ViewTest, TheGamesMaterialsAndParticlesLoad) {

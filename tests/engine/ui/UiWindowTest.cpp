@@ -53,6 +53,21 @@ TEST_F(UiWindowTest, SlicesFillsMasksAndTextAreDrawnInOneCall) {
     EXPECT_EQ(Graphics::LastFrameStats().calls, 1);
 }
 
+TEST_F(UiWindowTest, AHollowSlicedImageLeavesItsMiddleUndrawn) {
+    WriteContent("sprites/Solid.svg", R"(<svg viewBox="0 0 30 30" data-slice="10">
+        <path d="M0 0H30V30H0Z" fill="#ffffff"/></svg>)");
+    Show(kBackdrop + R"(
+        {"components": {"RectTransform": {"anchor": "left", "size": [500, 500]},
+                        "Image": {"sprite": "sprites/Solid", "borderScale": 5, "hollow": true}}},
+        {"components": {"RectTransform": {"anchor": "right", "size": [500, 500]},
+                        "Image": {"sprite": "sprites/Solid", "borderScale": 5}}})");
+    Capture();
+
+    const std::array<int, 3> expected[] = {{250, 250, 0},   {60, 250, 0},   {250, 440, 0},   {20, 250, 255},
+                                           {250, 480, 255}, {480, 20, 255}, {750, 250, 255}, {560, 250, 255}};
+    for (const auto& [x, y, red] : expected) EXPECT_EQ(RedAt(x, y), red) << x << ", " << y;
+}
+
 TEST_F(UiWindowTest, TextIsOutlinedRevealedAndRedrawnForALargerWindow) {
     Show(kBackdrop + R"({"name": "Text", "components": {"Label": {
         "text": "II", "size": 100, "color": "#ff0000", "outline": 4, "outlineColor": "#00ff00"}}})");

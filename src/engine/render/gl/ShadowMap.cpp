@@ -36,7 +36,7 @@ Bounds SeenFromSun(const Camera& camera, Quaternion worldToSun, float distance) 
 
 void ShadowMap::Fit(const Camera& camera, Quaternion sunRotation, float distance, ViewUniforms& view) {
     const QualityLevel& quality = Quality::Level();
-    if (_size != quality.shadowMapSize) Allocate(quality.shadowMapSize);
+    if (_size != quality.shadowMapSize || _isFiltered != quality.softShadows) Allocate(quality);
     const auto texels = static_cast<float>(_size);
 
     Bounds box = SeenFromSun(camera, sunRotation.Inverse(), distance);
@@ -55,11 +55,14 @@ void ShadowMap::Fit(const Camera& camera, Quaternion sunRotation, float distance
     view.shadowBias = std::max(box.Size().x, box.Size().y) / texels * (quality.softShadows ? 2.2f : 1.2f);
 }
 
-void ShadowMap::Allocate(int size) {
-    _size = size;
+void ShadowMap::Allocate(const QualityLevel& quality) {
+    const int size = _size = quality.shadowMapSize;
+    _isFiltered = quality.softShadows;
     BindTexture(TextureUnit::Shadow, _depth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    // Each filtered lookup compares four texels, which software GL pays for in every shaded pixel.
+    const GLint filter = _isFiltered ? GL_LINEAR : GL_NEAREST;
+    SetSampling(filter, filter, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);

@@ -3,6 +3,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/gl/GlDevice.h"
 
+struct QualityLevel;
+
 class Camera;
 
 /// The sun's depth picture of what a camera sees near the ground.
@@ -19,9 +21,11 @@ public:
     const Matrix4& ViewProjection() const { return _viewProjection; }
 
 private:
-    void Allocate(int size);
+    void Allocate(const QualityLevel& quality);
 
     int _size = 0;
+    /// The soft shadows' taps each blend four texels; the others take the nearest.
+    bool _isFiltered = false;
     GlTexture _depth;
     GlFramebuffer _framebuffer;
     Matrix4 _viewProjection;

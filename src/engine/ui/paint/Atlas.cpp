@@ -94,7 +94,7 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
 
     // A picture that cannot be drawn is reported once, and stays without a texture.
     Log::Guard(&sprite, [&, &patch = entry->second] {
-        const Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), static_cast<float>(width) / size.x);
+        const Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), width);
         const Vector2 drawn = size * (static_cast<float>(width) / size.x);
         const float right = std::min(drawn.x / static_cast<float>(bitmap.width), 1.0f);
         const float down = std::min(drawn.y / static_cast<float>(bitmap.height), 1.0f);
