@@ -16,9 +16,18 @@ struct FrameStart {
     Ref<AudioSource> source;
 };
 
-AudioSource* OncePerFrame(std::string_view group, const std::function<AudioSource*()>& play) {
-    static std::unordered_map<std::string, FrameStart> starts;
-    FrameStart& start = starts[std::string(group)];
+/// Finds a group by its view, so that a group already met costs no string.
+struct GroupHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view group) const { return std::hash<std::string_view>{}(group); }
+};
+
+template <class Play>
+AudioSource* OncePerFrame(std::string_view group, const Play& play) {
+    static std::unordered_map<std::string, FrameStart, GroupHash, std::equal_to<>> starts;
+    auto found = starts.find(group);
+    if (found == starts.end()) found = starts.emplace(group, FrameStart{}).first;
+    FrameStart& start = found->second;
     if (start.frame == Time::FrameCount() && start.source) return start.source.Get();
     start = {Time::FrameCount(), play()};
     return start.source.Get();

@@ -112,12 +112,14 @@ void Canvas::KeepOnScreen() {
 
     Vector2 min{Math::kInfinity, Math::kInfinity};
     Vector2 max = -min;
-    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
+    object.CollectInChildren(_graphics);
+    for (const Ref<Graphic>& graphic : _graphics) {
         if (!graphic->IsEnabled()) continue;
         const Rect shown = graphic->Rectangle().ScreenRect(camera);
         min = Vector2::Min(min, shown.Min());
         max = Vector2::Max(max, shown.Max());
     }
+    _graphics.clear();
     if (min.x > max.x) return;
 
     const Rect screen{0, 0, camera->PixelSize().x, camera->PixelSize().y};

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/Matrix4.h"
 #include "engine/ui/Anchoring.h"
 #include "engine/ui/UiElement.h"
 
 class Camera;
+class Graphic;
 
 enum class CanvasMode {
     /// Fills the screen, and its world units are pixels.
@@ -77,4 +79,6 @@ private:
     /// Where the object stood before it was last slid, and where that left it, in its parent's space.
     Vector3 _unslidPosition;
     std::optional<Vector3> _slidPosition;
+    /// Kept between frames, empty, so that sliding allocates nothing once it has met its widest canvas.
+    std::vector<Ref<Graphic>> _graphics;
 };
