@@ -6,8 +6,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Text.h"
 #include "engine/platform/BuildPaths.h"
-#include "support/ContentCorpus.h"
 #include "support/EngineTest.h"
+#include "support/JsonCorpus.h"
 
 namespace {
 
@@ -210,27 +210,25 @@ TEST_F(ContentCheckTest, TheSettingsAndTheSoundRecipesAreReadToo) {
 }
 
 TEST_F(ContentCheckTest, TheParserCorpusAndHostileNamesAreEachReportedWholeAndByFile) {
-    const auto write = [&](const std::vector<std::string>& texts, const char* kind) {
-        std::vector<std::string> files;
-        for (size_t i = 0; i < texts.size(); ++i) {
-            files.push_back(fmt::format("data/corpus/{}{}.json", kind, i));
-            WriteContent(files.back(), texts[i]);
-        }
-        return files;
-    };
-    const std::vector<std::string> refused = write(ContentCorpus::MustRefuse(), "Refused");
-    const std::vector<std::string> parsed = write(ContentCorpus::MustParse(), "Parsed");
-    write(ContentCorpus::Either(), "Either");
-    std::vector<std::string> named;
-    for (const std::string& name : ContentCorpus::HostileStrings()) {
-        named.push_back(fmt::format("templates/hostile/Named{}.json", named.size()));
-        WriteContent(named.back(),
-                     fmt::format(R"({{"children": [{{"template": {}}}]}})", Json("templates/" + name).dump()));
+    std::vector<std::string> refused, parsed;
+    for (const JsonCorpus::Text& text : JsonCorpus::Texts()) {
+        const std::string file = fmt::format("data/corpus/Text{}.json", &text - JsonCorpus::Texts().data());
+        WriteContent(file, text.json);
+        if (text.verdict == JsonCorpus::Verdict::IsRefused) refused.push_back(file);
+        if (text.verdict == JsonCorpus::Verdict::Parses) parsed.push_back(file);
     }
+    std::vector<std::pair<std::string, std::string>> named;
     std::vector<std::string> malformed;
-    for (const std::string& bytes : ContentCorpus::MalformedUtf8()) {
-        malformed.push_back(fmt::format("templates/hostile/Malformed{}.json", malformed.size()));
-        WriteContent(malformed.back(), R"({"children": [{"template": "templates/)" + bytes + R"("}]})");
+    for (const JsonCorpus::Trouble& trouble : JsonCorpus::TroubleStrings()) {
+        const std::string file = fmt::format("templates/hostile/Named{}.json", named.size() + malformed.size());
+        if (trouble.isValidUtf8) {
+            named.emplace_back(file, "templates/" + trouble.text);
+            WriteContent(file,
+                         fmt::format(R"({{"children": [{{"template": {}}}]}})", Json(named.back().second).dump()));
+        } else {
+            malformed.push_back(file);
+            WriteContent(file, R"({"children": [{"template": "templates/)" + trouble.text + R"("}]})");
+        }
     }
 
     const std::vector<std::string> mistakes = CheckContent();
@@ -238,9 +236,9 @@ TEST_F(ContentCheckTest, TheParserCorpusAndHostileNamesAreEachReportedWholeAndBy
     for (const std::string& file : parsed) {
         EXPECT_THAT(mistakes, testing::Not(Contains(StartsWith(file + ": parse error"))));
     }
-    for (size_t i = 0; i < named.size(); ++i) {
-        const std::string whole = Text::Printable("templates/" + ContentCorpus::HostileStrings()[i]);
-        EXPECT_THAT(mistakes, Contains(AllOf(StartsWith(named[i] + ": "), HasSubstr(whole)))) << whole;
+    for (const auto& [file, name] : named) {
+        const std::string whole = Text::Printable(name);
+        EXPECT_THAT(mistakes, Contains(AllOf(StartsWith(file + ": "), HasSubstr(whole)))) << whole;
     }
     for (const std::string& file : malformed) EXPECT_THAT(mistakes, Contains(StartsWith(file + ": ")));
     for (const std::string& mistake : mistakes) {
