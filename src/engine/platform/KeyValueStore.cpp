@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 constexpr const char* kLogTag = "[KeyValueStore] ";
 constexpr int kCommitsBetweenRetries = 120;
 constexpr std::string_view kAsideSuffix = "_Unreadable";
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
@@ -33,7 +32,7 @@ fs::path UnusedNameForDamaged(const fs::path& file) {
 /// SQLite would wait for ever to open a pipe as its journal, and cannot write through a folder. Neither was made by
 /// it nor holds anything of the player's, so it goes aside and the store is used as it is.
 void MoveAsideWhatIsNoCompanion(const fs::path& file) {
-    for (const char* companion : kCompanions) {
+    for (const char* companion : StoreFile::kCompanions) {
         const fs::path path = WithSuffix(file, companion);
         std::error_code error;
         const auto type = fs::status(path, error).type();
@@ -129,7 +128,7 @@ bool KeyValueStore::MoveDamagedFileAside(const StoreError& damage) {
     std::error_code error;
     fs::rename(_path, aside, error);
     if (error) return false;
-    for (const char* companion : kCompanions) {
+    for (const char* companion : StoreFile::kCompanions) {
         fs::rename(WithSuffix(_path, companion), WithSuffix(aside, companion), error);
     }
     Log::Warning("{}Cannot read {}: {}. It is kept as {}, and the game starts fresh.", kLogTag, _path.string(),

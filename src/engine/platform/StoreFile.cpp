@@ -34,9 +34,9 @@ bool HoldsSomethingElse(const std::filesystem::path& file) {
 /// SQLite opens a journal or log that it finds, and would wait as long on a pipe there. Reading the main file alone
 /// opens neither.
 std::optional<std::filesystem::path> FindCompanionOfAnotherKind(const std::filesystem::path& file) {
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (!IsRegularOrAbsent(std::filesystem::path(file) += companion))
-            return std::filesystem::path(file) += companion;
+    for (const char* companion : StoreFile::kCompanions) {
+        const std::filesystem::path path = std::filesystem::path(file) += companion;
+        if (!IsRegularOrAbsent(path)) return path;
     }
     return std::nullopt;
 }

@@ -36,6 +36,9 @@ public:
         ReadMainFileOnly,
     };
 
+    /// The suffixes of the journal, the write-ahead log and its index, which SQLite keeps beside the database.
+    static constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
     /// An empty path gives a database in memory.
     StoreFile(const std::filesystem::path& file, Access access);
 
