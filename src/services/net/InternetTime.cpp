@@ -45,7 +45,10 @@ void InternetTime::Describe(TypeBuilder<InternetTime>& type) {
 
 DateTime InternetTime::EarliestServerDate() {
     // The build's local day may already have begun where it was made while the servers' is still the one before.
-    static const DateTime earliest = BuildDay() ? *BuildDay() - TimeSpan::FromDays(1) : DateTime::Min();
+    static const DateTime earliest = [] {
+        const std::optional<DateTime> day = BuildDay();
+        return day ? *day - TimeSpan::FromDays(1) : DateTime::Min();
+    }();
     return earliest;
 }
 
