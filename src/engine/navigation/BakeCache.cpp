@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include <DetourAlloc.h>
 
@@ -62,6 +63,7 @@ bool BakeCache::Restore(const BakeInput& input, dtNavMesh& mesh) const {
     if (found == _entries.end()) return false;
     for (const std::vector<unsigned char>& tile : found->tiles) {
         auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+        if (!data) throw std::bad_alloc();
         std::memcpy(data, tile.data(), tile.size());
         const int size = static_cast<int>(tile.size());
         if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
