@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "support/EngineTest.h"
+#include "support/ServerThread.h"
 
 namespace {
 
@@ -59,18 +60,14 @@ protected:
             ++_others;
             response.body = "hello";
         });
-        _root = fmt::format("http://127.0.0.1:{}/", _server.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
-        setenv("no_proxy", "*", 1);
+        _root = _serving.Start(_server);
         _clock->SetStep(0);
     }
 
     void TearDown() override {
         EngineTest::TearDown();
         _end.set_value();
-        _server.stop();
-        _thread.join();
+        _serving.Stop();
     }
 
     void Run(HttpRequest& request) {
@@ -98,7 +95,7 @@ private:
     }
 
     httplib::Server _server;
-    std::thread _thread;
+    ServerThread _serving;
     std::promise<void> _end;
     std::shared_future<void> _ended = _end.get_future();
 };

@@ -21,6 +21,7 @@
 #include "services/net/InternetTime.h"
 #include "services/net/NetServices.h"
 #include "support/EngineTest.h"
+#include "support/ServerThread.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ protected:
             response.body = request.target;
         });
         _server.Get("/stall", [this](const auto&, Response&) { _ended.wait(); }).Get(".*", answer).Post(".*", answer);
-        _root = fmt::format("http://127.0.0.1:{}/", _server.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
-        setenv("no_proxy", "*", 1);
+        _root = _serving.Start(_server);
         WriteContent("settings/Online.json",
                      fmt::format(R"({{"timeServer": "{0}time", "analyticsEndpoint": "{0}post"}})", _root));
         RegisterAppTypes();
@@ -64,8 +62,7 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         _end.set_value();
-        _server.stop();
-        _thread.join();
+        _serving.Stop();
     }
 
     void Answer(std::function<void(Response&)> answer) {
@@ -135,7 +132,7 @@ private:
     }
 
     httplib::Server _server;
-    std::thread _thread;
+    ServerThread _serving;
     std::mutex _mutex;
     std::vector<httplib::Request> _requests;
     std::function<void(Response&)> _answer;
