@@ -109,20 +109,41 @@ void Canvas::KeepOnScreen() {
     if (!camera) return;
     const Vector3 origin = camera->WorldToScreenPoint(object.Position());
     if (origin.z <= 0) return;
+    const Vector2 slide = SlideOnScreen(*camera);
+    if (slide == Vector2::Zero()) return;
 
+    _unslidPosition = object.LocalPosition();
+    object.SetPosition(SlidPoint(*camera, origin, slide));
+    _slidPosition = object.LocalPosition();
+}
+
+/// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:
+/// kept at its depth, a canvas that stands far to the side and near the camera's plane would slide in huge.
+Vector3 Canvas::SlidPoint(const Camera& camera, Vector3 origin, Vector2 slide) const {
+    const Vector3 sameDepth = camera.ScreenToWorldPoint(origin + Vector3::FromXY(slide));
+    if (camera.IsOrthographic()) return sameDepth;
+    const Vector2 screens{slide.x / camera.PixelSize().x, slide.y / camera.PixelSize().y};
+    const float far = std::clamp(std::max(std::abs(screens.x), std::abs(screens.y)), 0.0f, 1.0f);
+    const Vector3 eye = camera.Object().Position();
+    const float depthDistance = Vector3::Distance(eye, sameDepth);
+    const float distance = depthDistance + (Vector3::Distance(eye, Object().Position()) - depthDistance) * far;
+    return eye + (sameDepth - eye).Normalized() * distance;
+}
+
+Vector2 Canvas::SlideOnScreen(const Camera& camera) {
     Vector2 min{Math::kInfinity, Math::kInfinity};
     Vector2 max = -min;
-    object.CollectInChildren(_graphics);
+    Object().CollectInChildren(_graphics);
     for (const Ref<Graphic>& graphic : _graphics) {
         if (!graphic->IsEnabled()) continue;
-        const Rect shown = graphic->Rectangle().ScreenRect(camera);
+        const Rect shown = graphic->Rectangle().ScreenRect(&camera);
         min = Vector2::Min(min, shown.Min());
         max = Vector2::Max(max, shown.Max());
     }
     _graphics.clear();
-    if (min.x > max.x) return;
+    if (min.x > max.x) return {};
 
-    const Rect screen{0, 0, camera->PixelSize().x, camera->PixelSize().y};
+    const Rect screen{0, 0, camera.PixelSize().x, camera.PixelSize().y};
     const Insets& margin = *_screenMargin;
     const Rect room = Rect::FromMinMax(Vector2{margin.left, margin.bottom} * screen.height,
                                        screen.Max() - Vector2{margin.right, margin.top} * screen.height);
@@ -138,11 +159,7 @@ void Canvas::KeepOnScreen() {
                 std::max(within.Min()[axis] - min[axis], 0.0f) + std::min(within.Max()[axis] - max[axis], 0.0f);
         }
     }
-    if (slide == Vector2::Zero()) return;
-
-    _unslidPosition = object.LocalPosition();
-    object.SetPosition(camera->ScreenToWorldPoint(origin + Vector3::FromXY(slide)));
-    _slidPosition = object.LocalPosition();
+    return slide;
 }
 
 void Canvas::StandBefore(const Camera& camera, float scaleFactor) {

@@ -66,6 +66,10 @@ private:
     void Fit();
     /// Slides a world canvas across its camera's view until what it shows lies `screenMargin` within the screen.
     void KeepOnScreen();
+    /// How far, in pixels, what it shows must move to lie within the margin.
+    Vector2 SlideOnScreen(const Camera& camera);
+    /// Where the canvas stands to be seen `slide` pixels from `origin`, its screen point.
+    Vector3 SlidPoint(const Camera& camera, Vector3 origin, Vector2 slide) const;
     void StandBefore(const Camera& camera, float scaleFactor);
 
     CanvasMode _mode = CanvasMode::Overlay;

@@ -87,6 +87,25 @@ TEST_F(UiLayoutTest, AWorldCanvasSlidesWithinTheScreenMarginAndBackWhenThereIsRo
     EXPECT_TRUE(LiesAt("Box", {500 - pixels, 250 - pixels / 2, 2 * pixels, pixels}));
 }
 
+TEST_F(UiLayoutTest, AWorldCanvasFarToTheSideSlidesInAtAboutTheSizeThatItsDistanceGives) {
+    Display::SetSize(1000, 500);
+    _root = &Spawn(R"({"children": [
+        {"tag": "MainCamera", "components": {"Camera": {}}},
+        {"name": "Speaker", "position": [0, 0, 40], "children": [
+            {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+                "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [0.02, 0.04, 0.06, 0.08]}}, "children": [
+                {"name": "Box", "components": {"Image": {}}}]}]}]})");
+    Step();
+    const float ahead = Get<RectTransform>("Box").ScreenRect().height;
+
+    // Far beyond the right edge, and near the camera's plane.
+    Find("Speaker").SetPosition({40, 0, 2});
+    Step();
+    const Rect kept = Get<RectTransform>("Box").ScreenRect();
+    EXPECT_LT(kept.height, ahead * 1.5f);
+    EXPECT_LE(kept.XMax(), 1000 - 30 + 0.5f);
+}
+
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndClosesGaps) {
     Show(R"({"components": {"RowLayout": {"padding": 10, "spacing": 5, "align": "topLeft"}}, "children": [
         {"name": "A", "components": {"RectTransform": {"size": [100, 40]}}},
