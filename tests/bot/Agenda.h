@@ -17,4 +17,7 @@ struct Agenda {
     bool buysUpgrades = false;
     /// In the barracks, after the last outing.
     bool changesLook = false;
+    /// Plays as one who has only found the left stick: never aims nor taps a barrel, and waits where a wave is raised
+    /// rather than going after it.
+    bool isNovice = false;
 };

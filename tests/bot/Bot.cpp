@@ -51,9 +51,10 @@ void Bot::Look() {
 
 void Bot::PlayMission() {
     if (!MissionController::_pIsMissionActive() || _sight.player->_pIsDead()) return;
-    if (IsTimeToThink()) Undertake(ChooseMissionErrand(_sight));
+    if (IsTimeToThink()) Undertake(ChooseMissionErrand(_sight, !_agenda.isNovice));
     _fighter.LookAround();
     _thumbs.Walk(_fighter.Steer(_walker.Heading(_sight.Position())));
+    if (_agenda.isNovice) return;
     _thumbs.Aim(_fighter.Aim());
 
     if (Time::Now() < _barrelTime) return;

@@ -72,13 +72,13 @@ void AddLocations(const Objective& objective, std::vector<Errand>& errands) {
     }
 }
 
-/// The spawner's zombies or, while it has none, the trigger that raises them.
-void AddQuarry(const Objective& objective, std::vector<Errand>& errands) {
+/// The spawner's zombies or, while it has none or they are not hunted, the trigger that raises them.
+void AddQuarry(const Objective& objective, bool hunts, std::vector<Errand>& errands) {
     for (const ZombieSpawner* spawner : MissionSceneManager::_pInstance()->_pZombieSpawners()) {
         if (spawner->_pId() != objective._spawnerId) continue;
         const size_t before = errands.size();
         for (const Zombie* zombie : spawner->_pSpawnedZombies()) {
-            if (!zombie || zombie->_pIsDead()) continue;
+            if (!hunts || !zombie || zombie->_pIsDead()) continue;
             errands.push_back({objective._objectiveText, zombie->_pPosition(), {}, kHuntingReach});
         }
         if (errands.size() > before) continue;
@@ -86,20 +86,20 @@ void AddQuarry(const Objective& objective, std::vector<Errand>& errands) {
     }
 }
 
-std::vector<Errand> ObjectiveErrands(const Sight& sight) {
+std::vector<Errand> ObjectiveErrands(const Sight& sight, bool hunts) {
     std::vector<Errand> errands;
     for (const Objective* objective : OpenObjectives()) {
         if (objective->_type == eMissionType::GATHER_RESOURCES) AddResources(sight, *objective, errands);
         if (objective->_type == eMissionType::RESCUE) AddRescues(sight, *objective, errands);
         if (objective->_type == eMissionType::REACH_LOCATION) AddLocations(*objective, errands);
-        if (objective->_type == eMissionType::KILL_SPAWNER_ZOMBIES) AddQuarry(*objective, errands);
+        if (objective->_type == eMissionType::KILL_SPAWNER_ZOMBIES) AddQuarry(*objective, hunts, errands);
     }
     return errands;
 }
 
 }  // namespace
 
-std::optional<Errand> ChooseMissionErrand(const Sight& sight) {
+std::optional<Errand> ChooseMissionErrand(const Sight& sight, bool hunts) {
     if (const auto supplies = FindSupplies(sight)) return supplies;
-    return Routes::FirstStepTowards(sight, ObjectiveErrands(sight));
+    return Routes::FirstStepTowards(sight, ObjectiveErrands(sight, hunts));
 }

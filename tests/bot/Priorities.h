@@ -7,4 +7,5 @@
 struct Sight;
 
 /// What matters most in the mission just now: health or ammunition when they are short, or else an open objective.
-std::optional<Errand> ChooseMissionErrand(const Sight& sight);
+/// One who does not hunt waits at the trigger of the zombies that an objective wants dead.
+std::optional<Errand> ChooseMissionErrand(const Sight& sight, bool hunts = true);
