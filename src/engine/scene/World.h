@@ -99,5 +99,7 @@ private:
 
     std::vector<Destruction> _destructions;
     std::vector<std::unique_ptr<EngineObject>> _destroyed;
+    /// What is being freed, while its destructors may destroy more.
+    std::vector<std::unique_ptr<EngineObject>> _freeing;
     std::vector<std::unique_ptr<Scene>> _closedScenes;
 };

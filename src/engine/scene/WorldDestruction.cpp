@@ -109,7 +109,10 @@ void World::DestroyEverything() {
 void World::DropTemplates() { DestroyScenes({&_templates}); }
 
 void World::FreeDestroyed() {
-    // A destructor may destroy more.
-    while (!_destroyed.empty()) std::exchange(_destroyed, {});
+    // A destructor may destroy more. Both lists keep their room for the next frame.
+    while (!_destroyed.empty()) {
+        _destroyed.swap(_freeing);
+        _freeing.clear();
+    }
     _closedScenes.clear();
 }
