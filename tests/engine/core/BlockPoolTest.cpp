@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/core/BlockPool.h"
-#include "engine/core/HeapAllocations.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
+#include "support/HeapAllocations.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/core/HeapAllocations.h"
+#include "support/HeapAllocations.h"
 
 #include <cstdlib>
 #include <new>
