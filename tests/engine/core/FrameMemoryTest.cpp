@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 #include "support/HeapAllocations.h"
@@ -25,6 +26,19 @@ TEST(BlockPoolTest, LiveBlocksNeverShareAndAGivenBackBlockIsLentAgain) {
         EXPECT_TRUE(live.contains(again)) << size;
         BlockPool::Give(again, size);
     }
+}
+
+TEST(LogTest, AMessageThatNobodyHearsIsNotMadeAndAHeardOneIsWhole) {
+    const std::string name(40, 'z');
+    const uint64_t before = HeapAllocations();
+    Log::Info("{} starts to walk", name);
+    EXPECT_EQ(HeapAllocations() - before, 0u);
+
+    std::string heard;
+    const auto listening = Log::OnMessage().Subscribe([&](const LogMessage& message) { heard = message.text; });
+    Log::Info("{} starts to walk", name);
+    Log::OnMessage().Unsubscribe(listening);
+    EXPECT_EQ(heard, name + " starts to walk");
 }
 
 class Walker : public Component {
