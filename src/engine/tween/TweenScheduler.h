@@ -23,6 +23,7 @@ Tween Start(const EngineObject* subject, float seconds, Begin begin) {
     Add(tween);
     return Tween(std::move(tween));
 }
+
 void Remove(const TweenPlayback& tween);
 
 /// Tweens started during a step wait for the next.
