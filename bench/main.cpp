@@ -56,6 +56,8 @@ int Frames(int frames) {
 struct Figures {
     double simMs, floorMs, quarterMs, p99Ratio, allocations, frameMs, startMs, loadMs, peakRssMb, rssGrowthMb;
     double teamFireRatio, firstFrameMs;
+    /// The most that any measured frame made.
+    double allocationsMax;
     Census census;
     DrawStats drawn;
 };
@@ -136,6 +138,7 @@ void MeasureFullFight(Figures& figures) {
     figures.simMs = Mean(samples.cpuMs);
     figures.p99Ratio = Percentile(samples.cpuMs, 0.99) / Percentile(samples.cpuMs, 0.5);
     figures.allocations = Percentile(samples.allocations, 0.5);
+    figures.allocationsMax = Percentile(samples.allocations, 1);
     const Vector3 team = MissionSceneManager::_pInstance()->_pPlayer()->_pPosition();
     const int framesBetweenKills = std::max(1, frames / kills);
     figures.floorMs = Mean(MeasureFloor(kFullHorde, framesBetweenKills, team, frames, figures.census));
@@ -201,6 +204,7 @@ void Print(const Figures& f) {
                                                     {"growth", f.simMs / f.quarterMs},
                                                     {"p99_ratio", f.p99Ratio},
                                                     {"allocations", f.allocations},
+                                                    {"allocations_max", f.allocationsMax},
                                                     {"triangles", f.drawn.triangles},
                                                     {"draw_calls", f.drawn.calls},
                                                     {"frame_ms", f.frameMs},

@@ -9,6 +9,14 @@ struct AnimationEvent;
 
 /// What a step has to tell other code, kept until the pose is written: the callees may change anything.
 struct AnimatorNotices {
+    /// Room for what one step usually brings, made with the playback rather than in the step of the first notice.
+    static constexpr size_t kNoticesAtHand = 8;
+
+    AnimatorNotices() {
+        events.reserve(kNoticesAtHand);
+        exits.reserve(kNoticesAtHand);
+    }
+
     std::vector<const AnimationEvent*> events;
     std::vector<const AnimatorState*> exits;
 };

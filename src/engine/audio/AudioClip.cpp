@@ -1,10 +1,15 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioVoice.h"
+#include "engine/core/PoolAllocator.h"
 
 void AudioClip::Load(const std::filesystem::path& file) { _file = WavFile::Open(file); }
 
 const std::shared_ptr<const AudioBuffer>& AudioClip::Buffer() {
-    if (!_buffer) _buffer = std::make_shared<AudioBuffer>(_file.ReadSamples(), _file.channels, _file.sampleRate);
+    if (_buffer) return _buffer;
+    _file.ShowSamples([this](std::span<const int16_t> samples) {
+        _buffer =
+            std::allocate_shared<AudioBuffer>(PoolAllocator<AudioBuffer>(), samples, _file.channels, _file.sampleRate);
+    });
     return _buffer;
 }

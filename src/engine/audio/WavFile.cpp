@@ -5,6 +5,11 @@
 #include <fstream>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Errors.h"
 
 namespace {
@@ -74,4 +79,20 @@ std::vector<int16_t> WavFile::ReadSamples() const {
     file.seekg(static_cast<std::streamoff>(dataOffset));
     file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(dataBytes));
     return samples;
+}
+
+void WavFile::ShowSamples(const std::function<void(std::span<const int16_t>)>& use) const {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    const size_t mapped = dataOffset + dataBytes;
+    void* base = MAP_FAILED;
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && static_cast<size_t>(status.st_size) >= mapped) {
+        base = mmap(nullptr, mapped, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    if (descriptor >= 0) close(descriptor);
+    if (base == MAP_FAILED) return use(ReadSamples());
+
+    // The data chunk starts on an even byte, which keeps the samples aligned.
+    use({reinterpret_cast<const int16_t*>(static_cast<const char*>(base) + dataOffset), dataBytes / sizeof(int16_t)});
+    munmap(base, mapped);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 /// Where the samples of a 16-bit mono or stereo WAV file lie.
@@ -12,6 +14,9 @@ struct WavFile {
     float Seconds() const;
     /// Interleaved. What can no longer be read is silence.
     std::vector<int16_t> ReadSamples() const;
+    /// The same samples, shown to `use` for as long as the call lasts: straight from the file where it is whole, so
+    /// that hearing a clip for the first time makes no copy of it.
+    void ShowSamples(const std::function<void(std::span<const int16_t>)>& use) const;
 
     std::filesystem::path path;
     int channels = 1;

@@ -1,5 +1,6 @@
 #include "engine/core/EngineObject.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -56,5 +57,9 @@ const TypeInfo& EngineObject::Type() const {
 EngineObject* EngineObject::Resolve(ObjectHandle handle) {
     return handle.IsAlive() ? Slots().objects[handle.slot] : nullptr;
 }
+
+int EngineObject::InstanceIdsGiven() { return Slots().lastInstanceId; }
+
+void EngineObject::SkipInstanceIds(int count) { Slots().lastInstanceId += std::max(count, 0); }
 
 void ThrowNullReference() { throw NullReferenceError("The reference is not set, or its object has been destroyed"); }

@@ -43,6 +43,11 @@ public:
 
     /// The live object behind a handle, or null.
     static EngineObject* Resolve(ObjectHandle handle);
+    /// How many instance ids have been given so far.
+    static int InstanceIdsGiven();
+    /// Passes over ids, for a pool that shows a kept copy where a new one used to be made: what is made after it then
+    /// gets the id that it would have had, and whatever that id seeds stays the same.
+    static void SkipInstanceIds(int count);
 
 protected:
     /// Makes every `Ref` to this object read as null.

@@ -23,9 +23,15 @@ std::string_view Origin(LogKind kind, std::string_view text) {
     return kind == LogKind::Exception ? text.substr(0, text.find('\n')) : "Log::Write";
 }
 
+bool IsPrinted(LogKind kind) {
+    return gVerbosity >= (kind == LogKind::Info ? Log::Verbosity::Everything : Log::Verbosity::Problems);
+}
+
+/// Whether the text would be printed or raised.
+bool IsHeard(LogKind kind) { return IsPrinted(kind) || (!gIsRaising && Log::OnMessage().HasSubscribers()); }
+
 void Print(LogKind kind, std::string_view text) {
-    const auto needed = kind == LogKind::Info ? Log::Verbosity::Everything : Log::Verbosity::Problems;
-    if (gVerbosity < needed) return;
+    if (!IsPrinted(kind)) return;
     const std::string line = fmt::format("{}{}\n", Prefix(kind), text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
@@ -45,7 +51,8 @@ void Write(LogKind kind, std::string_view text, std::source_location site) {
 }
 
 void WriteFormatted(LogKind kind, fmt::string_view format, fmt::format_args args, std::source_location site) {
-    Write(kind, fmt::vformat(format, args), site);
+    // Text that nobody hears is not made, which spares a busy frame its memory.
+    if (IsHeard(kind)) Write(kind, fmt::vformat(format, args), site);
 }
 
 void Assert(bool condition, std::string_view text, std::source_location site) {

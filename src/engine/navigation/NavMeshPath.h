@@ -11,8 +11,12 @@ enum class PathStatus {
     Invalid,
 };
 
-/// Keep one and reuse it: its storage stays.
+/// Keep one and reuse it: its storage stays, and has room from the start for the corners of most paths.
 struct NavMeshPath {
+    static constexpr size_t kCornersAtHand = 32;
+
+    NavMeshPath() { corners.reserve(kCornersAtHand); }
+
     PathStatus status = PathStatus::Invalid;
     /// From start to end, both included; empty when invalid.
     std::vector<Vector3> corners;

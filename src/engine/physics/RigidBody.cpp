@@ -30,9 +30,12 @@ RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() = default;
 
 void RigidBody::OnCreate() {
-    if (_mass > 0) return;
-    Log::Error("{}: _mass must be above 0", DebugName());
-    _mass = 1;
+    if (_mass <= 0) {
+        Log::Error("{}: _mass must be above 0", DebugName());
+        _mass = 1;
+    }
+    // Made with the component, which a pool makes at a load, rather than in the step in which a ragdoll first falls.
+    Simulated();
 }
 
 void RigidBody::OnEnable() { Reconsider(); }

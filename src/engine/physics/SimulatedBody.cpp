@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRestSpeed = 0.3f;
 constexpr float kRestSpin = 1;
+/// A bone has a solid and a hitbox.
+constexpr size_t kCollidersAtHand = 4;
 
 btVector3 FreeAxes(BodyConstraints constraints, int firstBit) {
     const auto isFree = [&](int axis) { return (static_cast<int>(constraints) >> (firstBit + axis) & 1) ? 0.f : 1.f; };
@@ -23,6 +25,9 @@ SimulatedBody::SimulatedBody(RigidBody& owner, btDiscreteDynamicsWorld& world)
     setSleepingThresholds(kRestSpeed, kRestSpin);
     setFlags(BT_DISABLE_WORLD_GRAVITY);
     ApplyConstraints();
+    // So that the step in which a ragdoll first falls finds room for a bone's colliders.
+    _riders.reserve(kCollidersAtHand);
+    _solids.reserve(kCollidersAtHand);
 }
 
 void SimulatedBody::SetMotion(const btVector3& velocity, const btVector3& angularVelocity) {

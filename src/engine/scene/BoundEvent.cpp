@@ -54,9 +54,20 @@ void BoundCall::Argument::Describe(TypeBuilder<Argument>& type) {
 void BoundCall::Call(std::optional<float> value) const {
     if (!target) return;
     const ValueView::BoundMethod bound = FindMethod(*target, method);
-    const ValueView given = ArgumentFor(*bound.info, *this);
-    if (float* number = value && argument.json.empty() ? given.As<float>() : nullptr) *number = *value;
+    // A copy, which keeps the value alive should the call prepare another.
+    const ValueView given = PreparedArgument(*bound.info);
+    // The kept argument may hold the last call's number, so a call without one puts back the default.
+    if (float* number = argument.json.empty() ? given.As<float>() : nullptr) *number = value.value_or(0);
     bound.Call(given);
+}
+
+const ValueView& BoundCall::PreparedArgument(const MethodInfo& info) const {
+    const ObjectHandle given = object ? object.Handle() : ObjectHandle{};
+    if (_preparedFor == &info && _preparedObject == given) return _prepared;
+    _prepared = ArgumentFor(info, *this);
+    _preparedFor = &info;
+    _preparedObject = given;
+    return _prepared;
 }
 
 void BoundCall::Verify() const {

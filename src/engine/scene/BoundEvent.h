@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Types.h"
+#include "engine/core/ValueView.h"
 
 /// One call that content has wired to an event:
 /// {"target": "#door", "method": "SetActive", "argument": false}, or with "object" for a method that takes a reference.
@@ -28,6 +29,14 @@ struct BoundCall {
     std::string method;
     Argument argument;
     Ref<EngineObject> object;
+
+private:
+    const ValueView& PreparedArgument(const MethodInfo& method) const;
+
+    /// The argument last made, and for which method and object, so that a repeated call reads no JSON.
+    mutable ValueView _prepared;
+    mutable const MethodInfo* _preparedFor = nullptr;
+    mutable ObjectHandle _preparedObject;
 };
 
 /// An event without arguments that content wires to methods, as a list of calls. Code may subscribe too.

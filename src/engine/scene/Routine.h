@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 struct RoutineState;
 
 /// A wait for a point in time. It holds nothing, so it may be awaited directly: `co_await NextFrame();`.
@@ -74,6 +76,10 @@ public:
     };
 
     struct promise_type {
+        /// Frames come and go with every routine, so they are kept for the next of their size.
+        static void* operator new(size_t bytes) { return BlockPool::Take(bytes); }
+        static void operator delete(void* frame, size_t bytes) noexcept { BlockPool::Give(frame, bytes); }
+
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         Return final_suspend() noexcept { return {}; }

@@ -224,6 +224,10 @@ void Destroy(EngineObject* target, float delay) {
     if (target && target->IsAlive()) Engine::Get<World>().DestroyLater(*target, delay);
 }
 
+void Deactivate(SceneObject* object, float delay) {
+    if (object && object->IsAlive()) Engine::Get<World>().DestroyLater(*object, delay, World::Ending::Deactivation);
+}
+
 void DestroyNow(EngineObject* target) {
     if (target && target->IsAlive()) Engine::Get<World>().DestroyNow(*target);
 }

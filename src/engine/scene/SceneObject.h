@@ -283,6 +283,8 @@ T& Instantiate(const T& original, Vector3 position, Quaternion rotation, SceneOb
 /// Destroys a scene object, component or asset at the end of the frame in which `delay` seconds of game time have
 /// passed. Null is ignored.
 void Destroy(EngineObject* target, float delay = 0);
+/// Deactivates an object at the point where `Destroy` with the same delay would destroy it. Null is ignored.
+void Deactivate(SceneObject* object, float delay);
 /// Runs the hooks and ends all references now. The memory stays until the frame's end, so a caller may destroy itself.
 void DestroyNow(EngineObject* target);
 

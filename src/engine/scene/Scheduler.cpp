@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -31,7 +32,7 @@ void RoutineState::Stop() {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     if (!routine._frame) return {};
-    const auto state = std::make_shared<RoutineState>();
+    const auto state = std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>());
     state->owner = &owner;
     state->waiting = routine._frame;
     state->waiting.promise().state = state.get();

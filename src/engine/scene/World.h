@@ -56,7 +56,9 @@ public:
     void SendPause(bool isPaused);
     void SendQuit();
 
-    void DestroyLater(EngineObject& target, float delay);
+    /// A scene object may be deactivated at that point instead.
+    enum class Ending { Destruction, Deactivation };
+    void DestroyLater(EngineObject& target, float delay, Ending ending = Ending::Destruction);
     void DestroyNow(EngineObject& target);
     void DestroyDue();
     void DestroyEverything();
@@ -73,6 +75,7 @@ private:
     struct Destruction {
         Ref<EngineObject> target;
         double due;
+        Ending ending;
     };
 
     static void Run(HookList& list);
@@ -99,5 +102,7 @@ private:
 
     std::vector<Destruction> _destructions;
     std::vector<std::unique_ptr<EngineObject>> _destroyed;
+    /// What is being freed, while its destructors may destroy more.
+    std::vector<std::unique_ptr<EngineObject>> _freeing;
     std::vector<std::unique_ptr<Scene>> _closedScenes;
 };

@@ -13,14 +13,21 @@ constexpr int kMaxRounds = 8;
 
 }  // namespace
 
-void World::DestroyLater(EngineObject& target, float delay) {
-    _destructions.push_back({&target, FrameTimes::Current().gameTime + std::max(delay, 0.0f)});
+void World::DestroyLater(EngineObject& target, float delay, Ending ending) {
+    _destructions.push_back({&target, FrameTimes::Current().gameTime + std::max(delay, 0.0f), ending});
 }
 
 void World::DestroyDue() {
     for (size_t i = 0; i < _destructions.size(); ++i) {
         if (_destructions[i].due > FrameTimes::Current().gameTime) continue;
-        if (EngineObject* target = std::exchange(_destructions[i].target, nullptr)) DestroyNow(*target);
+        const Ending ending = _destructions[i].ending;
+        EngineObject* target = std::exchange(_destructions[i].target, nullptr);
+        if (!target) continue;
+        if (ending == Ending::Deactivation) {
+            static_cast<SceneObject*>(target)->SetActive(false);
+        } else {
+            DestroyNow(*target);
+        }
     }
     std::erase_if(_destructions, [](const Destruction& destruction) { return !destruction.target; });
 }
@@ -109,7 +116,10 @@ void World::DestroyEverything() {
 void World::DropTemplates() { DestroyScenes({&_templates}); }
 
 void World::FreeDestroyed() {
-    // A destructor may destroy more.
-    while (!_destroyed.empty()) std::exchange(_destroyed, {});
+    // A destructor may destroy more. Both lists keep their room for the next frame.
+    while (!_destroyed.empty()) {
+        _destroyed.swap(_freeing);
+        _freeing.clear();
+    }
     _closedScenes.clear();
 }

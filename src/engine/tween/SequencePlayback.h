@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/tween/TweenPlayback.h"
 
 class SequencePlayback : public TweenPlayback {
@@ -27,7 +28,7 @@ private:
     void Apply(float progress) override;
     static void Show(const Entry& entry, float time);
 
-    std::vector<Entry> _entries;
+    std::vector<Entry, PoolAllocator<Entry>> _entries;
     float _lastStart = 0;
     /// Below 0 until the first step.
     float _shownTime = -1;

@@ -14,24 +14,6 @@ namespace {
 /// Only a step's end shortens it, so walks by index are safe; a removed tween leaves a null until then.
 std::vector<std::shared_ptr<TweenPlayback>> running;
 
-class MotionPlayback : public TweenPlayback {
-public:
-    MotionPlayback(ObjectHandle subject, float seconds, std::function<TweenScheduler::Motion()> begin)
-        : TweenPlayback(seconds), _subject(subject), _begin(std::move(begin)) {
-        settings.target = subject;
-    }
-
-    bool IsOrphaned() const override { return IsGone(_subject) || TweenPlayback::IsOrphaned(); }
-
-private:
-    void Begin() override { _motion = _begin(); }
-    void Apply(float progress) override { _motion(progress); }
-
-    ObjectHandle _subject;
-    std::function<TweenScheduler::Motion()> _begin;
-    TweenScheduler::Motion _motion;
-};
-
 bool IsRunningOn(const std::shared_ptr<TweenPlayback>& tween, ObjectHandle target) {
     return tween && tween->HasTarget(target) && tween->IsActive();
 }
@@ -59,13 +41,6 @@ void DropEnded() {
 }
 
 }  // namespace
-
-Tween TweenScheduler::Start(const EngineObject* subject, float seconds, std::function<Motion()> begin) {
-    const ObjectHandle handle = subject ? subject->Handle() : ObjectHandle{};
-    const auto tween = std::make_shared<MotionPlayback>(handle, seconds, std::move(begin));
-    Add(tween);
-    return Tween(tween);
-}
 
 void TweenScheduler::Add(std::shared_ptr<TweenPlayback> tween) { running.push_back(std::move(tween)); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/SequencePlayback.h"
 #include "engine/tween/TweenScheduler.h"
@@ -86,7 +87,8 @@ auto Punch(Vector3 punch, Swing swing) {
 
 Tween Tweens::Value(float from, float to, float seconds, std::function<void(float)> set) {
     return TweenScheduler::Start(nullptr, seconds, [from, to, set = std::move(set)] {
-        return [from, to, set](float t) { set(std::lerp(from, to, t)); };
+        // The setter stays in the tween, beside its motion.
+        return [from, to, set = &set](float t) { (*set)(std::lerp(from, to, t)); };
     });
 }
 
@@ -155,7 +157,7 @@ Tween Tweens::PunchRotation(SceneObject* object, Vector3 degrees, float seconds,
 }
 
 TweenSequence Tweens::Sequence() {
-    const auto sequence = std::make_shared<SequencePlayback>();
+    const auto sequence = std::allocate_shared<SequencePlayback>(PoolAllocator<SequencePlayback>());
     TweenScheduler::Add(sequence);
     return TweenSequence(sequence);
 }

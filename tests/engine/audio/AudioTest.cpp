@@ -137,6 +137,7 @@ TEST(BuiltSounds, NoneIsSilentOrClipsAndNoneJumpsFromItsEndToItsStart) {
         SCOPED_TRACE(entry.path().filename());
         const WavFile file = WavFile::Open(entry.path());
         const std::vector<int16_t> samples = file.ReadSamples();
+        file.ShowSamples([&](std::span<const int16_t> shown) { EXPECT_TRUE(std::ranges::equal(shown, samples)); });
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(8000), testing::Lt(30000)));
 

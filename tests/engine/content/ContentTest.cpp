@@ -72,7 +72,7 @@ TEST_F(ContentTest, InstancesOverrideTheirTemplateAndBindEvents) {
         {"template": "templates/Lantern", "name": "Gate", "static": true, "overrides": {"Flame": {"active": false}},
          "components": {"Lantern": {"_neighbour": "#far", "_recipe": {"fuel": "Oil"}, "_onLit": [
              {"target": "./Flame", "method": "SetActive", "argument": true},
-             {"target": "#far", "method": "Refill", "argument": 2}]}}},
+             {"target": "#far", "method": "Refill", "argument": 2}, {"target": "#far", "method": "Refill"}]}}},
         {"template": "templates/Lantern", "id": "far"},
         {"name": "Row", "children": [{"name": "Post", "at": [[1, 0, 0], [1, 0, 9]], "repeat": {"count": 3, "step": [2, 0, 0]}}]}])");
     const Lantern& gate = *Scenes::FindComponent<Lantern>();
@@ -85,6 +85,10 @@ TEST_F(ContentTest, InstancesOverrideTheirTemplateAndBindEvents) {
     gate._onLit.Raise();
     EXPECT_TRUE(gate._flames[0]->IsActiveSelf());
     EXPECT_EQ(gate._neighbour->_seconds, 7);
+    // A number raised with the event goes only to the call that names no argument, and only that once.
+    gate._onLit.Raise(3);
+    gate._onLit.Raise();
+    EXPECT_EQ(gate._neighbour->_seconds, 14);
 }
 
 TEST_F(ContentTest, AMistakeNamesItsFileObjectAndFieldAndLeavesTheOldScene) {

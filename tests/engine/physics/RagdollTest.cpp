@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
+#include "support/HeapAllocations.h"
 #include "support/TestRagdoll.h"
 
 namespace {
@@ -45,6 +46,20 @@ TEST_F(RagdollTest, ThrownRagdollsHoldTogetherAndComeToRest) {
             EXPECT_NEAR(bone->WorldShape().center.y, 0.3f, 0.3f) << bone->Name();
         }
     }
+}
+
+TEST_F(RagdollTest, ARagdollsFirstFallMakesNoHeapAllocationOnceAnotherHasFallenAndRisen) {
+    SceneObject& first = Rig({}, 0);
+    SceneObject& second = Rig({20, 0, 0}, 0);
+    DropRagdoll(first, {0, 75, -100});
+    StepSeconds(1);
+    for (RigidBody* body : first.GetComponentsInChildren<RigidBody>()) body->SetKinematic(true);
+    Step();
+    DropRagdoll(second, {0, 75, -100});
+    const uint64_t before = HeapAllocations();
+    Step(2);
+    EXPECT_EQ(HeapAllocations() - before, 0u);
+    EXPECT_TRUE(IsAwake(second));
 }
 
 TEST_F(RagdollTest, ACorpseWithoutCollidersSinksWithItsRigAndCanFallAgain) {

@@ -4,20 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
+#include "game/characters/weapons/EffectCopies.h"
 #include "game/characters/zombies/Zombie.h"
 #include "game/missions/world/ExplosiveBarrel.h"
-
-namespace {
-
-void ShowEffect(const SceneObject& effect, Vector3 position, Quaternion rotation) {
-    SceneObject& copy = Instantiate(effect, position, rotation);
-    const ParticleEffect* particles = copy.GetComponentInChildren<ParticleEffect>();
-    Destroy(&copy, particles ? particles->Duration() : 0);
-}
-
-}  // namespace
 
 void Bullet::Describe(TypeBuilder<Bullet>& type) {
     type.Field("_speed", &Bullet::_speed)
@@ -41,7 +31,7 @@ void Bullet::OnAllocatedFromPool() {
     _returnToPoolTimer = RETURN_TO_POOL_TIME;
     _hasHit = false;
     _rb->SetConstraints(BodyConstraints::None);
-    if (_flash) ShowEffect(*_flash, Object().Position(), Quaternion::LookRotation(Object().Forward()));
+    if (_flash) EffectCopies::Show(*_flash, Object().Position(), Quaternion::LookRotation(Object().Forward()));
 }
 
 void Bullet::OnFrame() {
@@ -71,7 +61,7 @@ void Bullet::OnContact(const Collider& other) {
 void Bullet::CompleteHit(const SceneObject& struck) {
     _hasHit = true;
     _rb->SetConstraints(BodyConstraints::FreezeAll);
-    if (_hit) ShowEffect(*_hit, struck.Position(), struck.Rotation());
+    if (_hit) EffectCopies::Show(*_hit, struck.Position(), struck.Rotation());
     ReturnToPool();
 }
 

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kStoppingMargin = 0.25f;
+constexpr size_t kAssistersAtHand = 4;
 constexpr float kRiseDepth = 3;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kSinkDepth = 2;
@@ -52,6 +53,8 @@ void Zombie::InitialiseBehaviours() { SetBehaviours<BehaviourZombieAttack, Behav
 
 void Zombie::OnInstantiated(PrefabPool* pool) {
     _prefabPool = pool;
+    // Made here, with the pool, rather than in the fight of the first hit: the player and a full team.
+    _killAssisters.reserve(kAssistersAtHand);
     if (_data && _agent) {
         _agent->SetEnabled(true);
         _agent->SetSpeed(_data->_pMoveSpeed());
