@@ -143,6 +143,9 @@ private:
 
     private:
         std::vector<Action> _actions;
+        /// The room of the list last fired, which the next additions take, so that a show or an exit that comes again
+        /// makes no heap allocation.
+        std::vector<Action> _room;
     };
 
     void HoldFirstStage(bool isScreenTransition, Completion& softCompletion);

@@ -8,9 +8,13 @@ void ScreenBase::Completion::Add(Action action) {
 }
 
 bool ScreenBase::Completion::Fire() {
-    const std::vector<Action> actions = std::exchange(_actions, {});
+    if (_actions.empty()) return false;
+    std::vector<Action> actions = std::exchange(_actions, std::move(_room));
     for (const Action& action : actions) action();
-    return !actions.empty();
+    actions.clear();
+    if (_actions.empty()) _actions.swap(actions);
+    _room = std::move(actions);
+    return true;
 }
 
 void ScreenBase::Initialise() {

@@ -112,6 +112,7 @@ private:
     ScreenFlow* _mainScreenFlow = nullptr;
     std::vector<ScreenFlow*> _activeScreenFlows;
     Ref<ScreenBase> _currentScreen;
+    std::string _currentLocationBuilder;
     std::string _currentLocation;
     std::string _previousLocation;
 };

@@ -82,7 +82,15 @@ void ScreenFacade::OnScreenChanged(ScreenFlow*) {
     RefreshCurrentLocation();
 }
 
-void ScreenFacade::RefreshActiveScreenOrder() { std::ranges::stable_sort(_activeScreenFlows, {}, DepthOf); }
+/// An insertion sort, which is stable without the buffer that a library's stable sort takes from the heap, and is quick
+/// for the few flows of the pool.
+void ScreenFacade::RefreshActiveScreenOrder() {
+    const auto shallower = [](const ScreenFlow* a, const ScreenFlow* b) { return DepthOf(a) < DepthOf(b); };
+    const auto begin = _activeScreenFlows.begin();
+    for (auto next = begin; next != _activeScreenFlows.end(); ++next) {
+        std::rotate(std::upper_bound(begin, next, *next, shallower), next, next + 1);
+    }
+}
 
 void ScreenFacade::RefreshCurrentScreen() {
     ScreenBase* current = nullptr;
@@ -94,15 +102,17 @@ void ScreenFacade::RefreshCurrentScreen() {
 }
 
 void ScreenFacade::RefreshCurrentLocation() {
-    std::string location;
+    _currentLocationBuilder.clear();
     for (const ScreenFlow* flow : _activeScreenFlows) {
         const ScreenBase* screen = flow->_pCurrentScreen();
         if (!screen) continue;
-        if (flow != _activeScreenFlows.front()) location += '.';
-        location += screen->_pScreenName();
+        if (flow != _activeScreenFlows.front()) _currentLocationBuilder += '.';
+        _currentLocationBuilder += screen->_pScreenName();
     }
-    if (location == _currentLocation) return;
-    _previousLocation = std::exchange(_currentLocation, std::move(location));
+    if (_currentLocationBuilder == _currentLocation) return;
+    // Swapped rather than copied, so that each of the three keeps its room.
+    std::swap(_previousLocation, _currentLocation);
+    std::swap(_currentLocation, _currentLocationBuilder);
     _pOnCurrentLocationChanged.Raise();
 }
 

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr char kLogTag[] = "[ScreenFlow] ";
+/// Room that the history keeps from the start, so that a change seldom grows it.
+constexpr size_t kHistoryRoom = 8;
 
 ScreenTransition::EOrder OrderFor(const ScreenBase& screen) {
     using enum ScreenTransition::EOrder;
@@ -13,6 +15,8 @@ ScreenTransition::EOrder OrderFor(const ScreenBase& screen) {
 }
 
 }  // namespace
+
+ScreenFlow::ScreenFlow() { _screenHistory.reserve(kHistoryRoom); }
 
 ScreenBase* ScreenFlow::_pCurrentScreen() const {
     return _currentScreen ? _currentScreen.Get() : _screenTransition._pCurrentScreen();
@@ -44,33 +48,45 @@ void ScreenFlow::ShowNoScreen(bool doClearHistory, bool doAddCurrentScreenToHist
 }
 
 void ScreenFlow::End(Action onComplete) {
-    ShowNoScreen(false, true, [this, onComplete = std::move(onComplete)] {
-        _pOnEnd.Raise();
-        if (onComplete) onComplete();
-    });
+    DoScreenTransition(false, true, nullptr, EOrder::OUT_IN, std::move(onComplete), true);
 }
 
 void ScreenFlow::DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory, ScreenBase* nextScreen,
-                                    EOrder transitionOrder, Action onComplete) {
+                                    EOrder transitionOrder, Action onComplete, bool isEnd) {
     if (doClearHistory) _screenHistory.clear();
-    Action arrive = [this, next = Ref(nextScreen), onComplete = std::move(onComplete)] {
-        _currentScreen = next;
-        _pOnScreenChanged.Raise();
-        if (onComplete) onComplete();
+    // Set only once nothing that this change sets off can come between, as a change that it starts would win.
+    const auto expect = [&] {
+        _arrivingScreen = nextScreen;
+        _onArrive = std::move(onComplete);
+        _isArrivingAtEnd = isEnd;
+        return [this] { Arrive(); };
     };
 
     if (_pIsTransitioningOut() && _screenTransition._pIsInFirstStage()) {
-        return _screenTransition.Modify(nextScreen, std::move(arrive));
+        return _screenTransition.Modify(nextScreen, expect());
     }
     if (_pIsTransitioning()) _screenTransition.Cancel(nextScreen);
 
     ScreenBase* leaving = std::exchange(_currentScreen, nullptr);
-    if (!leaving) return _screenTransition.Init(this, nextScreen, std::move(arrive));
+    if (!leaving) return _screenTransition.Init(this, nextScreen, expect());
     if (doAddCurrScreenToHistory && !doClearHistory) _screenHistory.emplace_back(leaving);
-    _screenTransition.Init(leaving, nextScreen, transitionOrder, std::move(arrive));
+    _screenTransition.Init(leaving, nextScreen, transitionOrder, expect());
+}
+
+/// Takes the change's part first, since whoever hears of it may start the next change.
+void ScreenFlow::Arrive() {
+    const Action onComplete = std::exchange(_onArrive, nullptr);
+    const bool isEnd = std::exchange(_isArrivingAtEnd, false);
+    _currentScreen = std::exchange(_arrivingScreen, nullptr);
+    _pOnScreenChanged.Raise();
+    if (isEnd) _pOnEnd.Raise();
+    if (onComplete) onComplete();
 }
 
 void ScreenFlow::Reset() {
+    _arrivingScreen = nullptr;
+    _onArrive = nullptr;
+    _isArrivingAtEnd = false;
     _currentScreen = nullptr;
     _pOnEnd.Clear();
     _screenHistory.clear();

@@ -16,6 +16,8 @@ public:
     /// Draws a labelled box of the debug GUI, in pixels from the top left.
     using DrawBox = std::function<void(Rect box, std::string_view text)>;
 
+    ScreenFlow();
+
     /// The screen shown or, during a transition, the one that it presents.
     ScreenBase* _pCurrentScreen() const;
     bool _pIsTransitioning() const { return Stage() != EStage::NULL_; }
@@ -43,11 +45,19 @@ private:
     using EOrder = ScreenTransition::EOrder;
 
     EStage Stage() const { return _screenTransition._pCurrentStage(); }
+    /// `isEnd` raises `_pOnEnd` when the change completes, ahead of `onComplete`.
     void DoScreenTransition(bool doClearHistory, bool doAddCurrScreenToHistory, ScreenBase* nextScreen,
-                            EOrder transitionOrder, Action onComplete);
+                            EOrder transitionOrder, Action onComplete, bool isEnd = false);
+    /// The completion of the change that the transition makes.
+    void Arrive();
 
     /// Null while a transition runs.
     Ref<ScreenBase> _currentScreen;
     std::vector<Ref<ScreenBase>> _screenHistory;
     ScreenTransition _screenTransition;
+    /// The change in progress. Only the latest is ever completed, so the transition's completion needs to hold no more
+    /// than the flow, and fits inside its callable without a heap allocation.
+    Ref<ScreenBase> _arrivingScreen;
+    Action _onArrive;
+    bool _isArrivingAtEnd = false;
 };

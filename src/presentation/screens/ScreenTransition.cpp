@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/PoolAllocator.h"
 #include "foundation/misc/JobCounter.h"
 #include "presentation/screens/ScreenBase.h"
 
@@ -81,19 +82,29 @@ void ScreenTransition::BeginStage(EStage stage) {
     ScreenBase* screen = stage == EStage::OUT ? _screenOut : _screenIn;
     if (!screen) return EndStage(stage);
 
-    const auto jobs = _currJobs = std::make_shared<JobCounter>(WithinThisStage([this, stage] { EndStage(stage); }));
-    const bool isFirst = _pIsInFirstStage();
-    const auto move = [&](ScreenBase* member) {
-        // A screen's own show or exit may have sent the flow elsewhere.
-        if (_currJobs != jobs) return;
-        // In the first stage the screens hold the counter themselves, until their soft completion.
-        if (isFirst) return Move(stage, *member, nullptr);
-        jobs->BeginJob();
-        Move(stage, *member, [jobs] { jobs->EndJob(); });
-    };
+    const unsigned id = ++_stageId;
+    const auto jobs = _currJobs = std::allocate_shared<JobCounter>(PoolAllocator<JobCounter>(), [this, id, stage] {
+        if (id == _stageId) EndStage(stage);
+    });
     jobs->BeginJob();
-    screen->ForEachLayer(true, move, [this](ScreenBase* layer) { return !IsPersistent(layer); });
+    screen->ForEachLayer(
+        true, [this, id](ScreenBase* member) { MoveInStage(id, *member); },
+        [this](ScreenBase* layer) { return !IsPersistent(layer); });
     jobs->EndJob();
+}
+
+void ScreenTransition::MoveInStage(unsigned stageId, ScreenBase& screen) {
+    // A screen's own show or exit may have sent the flow elsewhere.
+    if (stageId != _stageId) return;
+    // In the first stage the screens hold the counter themselves, until their soft completion.
+    if (_pIsInFirstStage()) return Move(_currStage, screen, nullptr);
+    _currJobs->BeginJob();
+    Move(_currStage, screen, [this, stageId] { EndJobOfStage(stageId); });
+}
+
+void ScreenTransition::EndJobOfStage(unsigned stageId) {
+    // A copy, as the end of the stage lets go of its counter.
+    if (stageId == _stageId && _currJobs) std::shared_ptr(_currJobs)->EndJob();
 }
 
 /// A screen that another flow holds counts as done, so that the stage still ends.
@@ -119,12 +130,6 @@ void ScreenTransition::LeaveStage() {
     ++_stageId;
 }
 
-ScreenTransition::Action ScreenTransition::WithinThisStage(Action action) {
-    return [this, id = _stageId, action = std::move(action)] {
-        if (id == _stageId) action();
-    };
-}
-
 bool ScreenTransition::CheckCanBlock(std::string_view operation) const {
     if (!_pIsInFirstStage()) {
         Log::Error("{}{}: Unexpected stage: {}", kLogTag, operation, EnumName(_currStage));
@@ -144,7 +149,9 @@ void ScreenTransition::UnblockSecondStage() {
 
 ScreenTransition::Action ScreenTransition::HoldSecondStage() {
     BlockSecondStage();
-    return WithinThisStage([this] { UnblockSecondStage(); });
+    return [this, id = _stageId] {
+        if (id == _stageId) UnblockSecondStage();
+    };
 }
 
 /// The out-screen's other layers are exiting already, so none of them can become persistent now.

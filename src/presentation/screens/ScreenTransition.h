@@ -61,10 +61,12 @@ private:
     void BeginStage(EStage stage);
     void EndStage(EStage stage);
     void LeaveStage();
+    /// Shows or exits one screen of the stage `stageId`, unless that stage has ended or been abandoned meanwhile.
+    void MoveInStage(unsigned stageId, ScreenBase& screen);
     /// Shows or exits one screen of a stage.
     void Move(EStage stage, ScreenBase& screen, Action done);
-    /// Wraps `action` so that it does nothing once the running stage has ended or been abandoned.
-    Action WithinThisStage(Action action);
+    /// Does nothing once the stage `stageId` has ended or been abandoned.
+    void EndJobOfStage(unsigned stageId);
     bool IsPersistent(const ScreenBase* layer) const;
     bool CheckCanBlock(std::string_view operation) const;
 
@@ -76,7 +78,8 @@ private:
     Action _onComplete;
     EStage _currStage = EStage::NULL_;
     std::shared_ptr<JobCounter> _currJobs;
-    /// Changes whenever a stage is left.
+    /// Changes whenever a stage begins or is left. The calls that a stage hands out carry it, rather than the counter,
+    /// so that they fit inside their callables without a heap allocation.
     unsigned _stageId = 0;
 };
 

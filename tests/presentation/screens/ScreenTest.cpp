@@ -14,6 +14,7 @@
 #include "presentation/ui/ProjectButton.h"
 #include "presentation/ui/ProjectCanvasScaler.h"
 #include "support/EngineTest.h"
+#include "support/HeapAllocations.h"
 #include "support/Touches.h"
 
 namespace {
@@ -258,6 +259,33 @@ TEST_F(ScreenTest, ACompletionMayStartTheNextChangeWithinTheSameCall) {
     Settled();
     EXPECT_EQ(Settled(), "B");
     EXPECT_EQ(calls, "pab");
+}
+
+/// As the level-up overlay does in a fight: one that ends at once, as its flash ends, and one that fades out first.
+TEST_F(ScreenTest, AnOverlayThatClosesAgainMakesNoHeapAllocation) {
+    Facade().ShowScreen(Add("TheMissionScreen"));
+    Settled();
+    ScreenBase* plain = Facade().LoadScreenPrefab(
+        Spawn(R"({"name": "PlainOverlay", "components": {"ScreenBase": {"_screenDepth": 5}}})")
+            .GetComponent<ScreenBase>());
+    ScreenBase* fading = Add("FadingOverlay", R"("_screenDepth": 5)");
+    for (ScreenBase* overlay : {plain, fading}) {
+        int ends = 0;
+        uint64_t allocations = 0;
+        for (int round = 0; round < 2; ++round) {
+            Facade().ShowPopupOverlay(overlay, nullptr, [&] { ++ends; });
+            Settled();
+            EXPECT_EQ(Facade()._pCurrentLocation(), "TheMissionScreen." + overlay->Name());
+            const uint64_t before = HeapAllocations();
+            overlay->EndFlow();
+            StepSeconds(1);
+            allocations = HeapAllocations() - before;
+        }
+        EXPECT_EQ(allocations, 0u) << overlay->Name();
+        EXPECT_EQ(ends, 2);
+        EXPECT_EQ(Facade()._pCurrentLocation(), "TheMissionScreen");
+        EXPECT_FALSE(Facade()._pMoreThanOneFlowActive());
+    }
 }
 
 TEST_F(ScreenTest, TheFirstScreenOfAClassStaysInTheMapAndABatchSortsTheScreensOnceAtItsEnd) {
