@@ -6,7 +6,7 @@ class btDynamicsWorld;
 
 /// What the game's simulation held in one measured frame, for the floor to follow frame by frame.
 struct GameFrame {
-    /// Zombies that died in the frame, or in the one before it, by a shot that the horde had not counted yet.
+    /// Zombies that the horde counted dead in the frame: those it killed itself, and those shot in the frame before.
     int falls = 0;
     /// Simulated bodies awake after the frame, bullets in flight among them.
     int awakeBodies = 0;

@@ -92,9 +92,9 @@ private:
 
 /// The walkers, the ragdolls and the bullets in flight, kept frame by frame to what the game had. The newest corpses
 /// are the ones awake; whatever the game had awake beside whole ragdolls flies as bullets.
-class Fight {
+class FloorFight {
 public:
-    Fight(BareBullet& bullet, HordeSize size, Vector3 target)
+    FloorFight(BareBullet& bullet, HordeSize size, Vector3 target)
         : _bullet(bullet),
           _crowd(size.zombies - size.ragdolls),
           _target(target),
@@ -144,7 +144,10 @@ private:
 
     /// The oldest bullets land first.
     void KeepFlying(int shots) {
-        for (; std::ssize(_flying) > shots; _flying.pop_front()) _bullet.Land(*_flying.front());
+        for (; std::ssize(_flying) > shots; _flying.pop_front()) {
+            _bullet.Land(*_flying.front());
+            _idle.push_back(_flying.front());
+        }
         while (std::ssize(_flying) < shots) {
             if (_idle.empty()) _idle.push_back(&_bullet.AddShot());
             _bullet.Launch(*_idle.back(), _target, _crowd.Position(_launched++ % Walkers()));
@@ -170,7 +173,7 @@ private:
 std::vector<double> MeasureFloor(HordeSize size, Vector3 target, const std::vector<GameFrame>& game, Census& census) {
     const int frames = static_cast<int>(game.size());
     BareBullet bullet;
-    Fight fight(bullet, size, target);
+    FloorFight fight(bullet, size, target);
     fight.AddHitboxes(static_cast<int>(std::lround(census.PerFrame(census.movingColliders))));
     Shots shots(census.PerFrame(census.rays), census.PerFrame(census.spheres));
 
