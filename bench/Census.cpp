@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "game/characters/weapons/Bullet.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ bool IsMoving(const Collider& collider) {
     if (collider.Object().IsStatic() || !collider.IsActiveAndEnabled()) return false;
     const RigidBody* body = collider.AttachedBody();
     return !body || body->IsKinematic();
+}
+
+int FlyingShots() {
+    int flying = 0;
+    for (const Bullet* bullet : Scenes::FindComponents<Bullet>()) {
+        const RigidBody* body = bullet->Object().GetComponent<RigidBody>();
+        flying += body && body->IsAwake();
+    }
+    return flying;
 }
 
 }  // namespace
@@ -36,14 +46,16 @@ void Census::Start() {
     _lastSpheres = casts.spheres;
 }
 
-void Census::CountGame() {
+GameFrame Census::CountGame(int falls) {
     const Physics::CastCount casts = Physics::CastsMade();
     ++frames;
     rays += static_cast<double>(casts.rays - _lastRays);
     spheres += static_cast<double>(casts.spheres - _lastSpheres);
     for (const Collider* collider : Scenes::FindComponents<Collider>()) movingColliders += IsMoving(*collider);
-    awakeBodies += AwakeBodies(Engine::Get<PhysicsWorld>().Bullet());
+    const GameFrame frame{falls, AwakeBodies(Engine::Get<PhysicsWorld>().Bullet()), FlyingShots()};
+    awakeBodies += frame.awakeBodies;
     Start();
+    return frame;
 }
 
 void Census::CountFloor(const btDynamicsWorld& world) {

@@ -4,13 +4,22 @@
 
 class btDynamicsWorld;
 
+/// What the game's simulation held in one measured frame, for the floor to follow frame by frame.
+struct GameFrame {
+    /// Zombies that the horde counted dead in the frame: those it killed itself, and those shot in the frame before.
+    int falls = 0;
+    /// Simulated bodies awake after the frame, bullets in flight among them.
+    int awakeBodies = 0;
+    int flyingShots = 0;
+};
+
 /// What the simulation of a fight is made of, each a mean over its measured frames, so that the floor can be given the
 /// same.
 struct Census {
     /// Before the first measured frame of the game.
     void Start();
     /// After each measured frame of the game.
-    void CountGame();
+    GameFrame CountGame(int falls);
     /// Call after each measured frame of the floor.
     void CountFloor(const btDynamicsWorld& world);
 

@@ -1,139 +1,21 @@
 #include "Floor.h"
 
 #include <deque>
-#include <memory>
 
 #include <DetourCrowd.h>
-#include <btBulletDynamicsCommon.h>
 
+#include "BareBullet.h"
 #include "Callgrind.h"
 #include "Measuring.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/navigation/BakedMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/Collider.h"
-#include "engine/scene/Scenes.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kRadius = 0.4f;
-constexpr float kBoneMass = 3;
 constexpr int kWarmUpFrames = 600;
-constexpr float kShotRange = 8;
-constexpr float kShotRadius = 0.25f;
-constexpr Vector3 kChest{0, 1.2f, 0};
-
-struct Bone {
-    int parent;
-    Vector3 centre;
-};
-
-/// As many bodies and joints as the game's rig.
-constexpr Bone kSkeleton[] = {{-1, {0, 0.95f, 0}},    {0, {0, 1.3f, 0}},       {1, {0, 1.7f, 0}},
-                              {1, {-0.35f, 1.3f, 0}}, {3, {-0.35f, 0.95f, 0}}, {1, {0.35f, 1.3f, 0}},
-                              {5, {0.35f, 0.95f, 0}}, {0, {-0.15f, 0.6f, 0}},  {7, {-0.15f, 0.22f, 0}},
-                              {0, {0.15f, 0.6f, 0}},  {9, {0.15f, 0.22f, 0}}};
-
-enum Group { kScenery = 1, kWalker = 2, kBone = 4 };
-
-/// With the joints, the solver settings and the rest thresholds of the engine's own world.
-class BareBullet {
-public:
-    BareBullet() {
-        _world.setGravity({0, -14, 0});
-        _world.getSolverInfo().m_numIterations = 12;
-        _world.setForceUpdateAllAabbs(false);
-        for (const Collider* collider : Scenes::FindComponents<Collider>()) {
-            if (collider->IsTrigger() || !collider->Object().IsStatic()) continue;
-            const ConvexShape box = collider->WorldShape();
-            Add(_boxes.emplace_back(ToBullet(box.halfSize)), 0,
-                btTransform(ToBullet(box.rotation), ToBullet(box.center)), kScenery, kBone);
-        }
-    }
-
-    btRigidBody& AddWalker() { return AddMover(_walker); }
-    btRigidBody& AddHitbox() { return AddMover(_hitbox); }
-
-    /// As far as a shot reaches, from the middle of `from` to the middle of `to`.
-    void Cast(Vector3 from, Vector3 to, bool isSphere) {
-        const btVector3 start = ToBullet(from + kChest);
-        const btVector3 end = start + (ToBullet(to + kChest) - start).safeNormalize() * kShotRange;
-        if (isSphere) {
-            btCollisionWorld::ClosestConvexResultCallback hit(start, end);
-            _world.convexSweepTest(&_shot, btTransform(btQuaternion::getIdentity(), start),
-                                   btTransform(btQuaternion::getIdentity(), end), hit);
-        } else {
-            btCollisionWorld::ClosestRayResultCallback hit(start, end);
-            hit.m_collisionFilterGroup = -1;
-            _world.rayTest(start, end, hit);
-        }
-    }
-
-    const btDynamicsWorld& World() const { return _world; }
-
-    std::vector<btRigidBody*> AddRagdoll() {
-        std::vector<btRigidBody*> bones;
-        for (const Bone& bone : kSkeleton) {
-            bones.push_back(&Add(_bone, kBoneMass, At(bone.centre), kBone, kScenery));
-            bones.back()->setSleepingThresholds(0.3f, 1);
-            if (bone.parent < 0) continue;
-            const Vector3 half = (bone.centre - kSkeleton[bone.parent].centre) / 2;
-            auto& joint = _joints.emplace_back(*bones[bone.parent], *bones.back(), At(half), At(-half));
-            for (const int turningAxis : {3, 4, 5}) {
-                joint.setLimit(turningAxis, -SIMD_PI / 5, SIMD_PI / 5);
-                joint.enableMotor(turningAxis, true);
-                joint.setMaxMotorForce(turningAxis, 0.25f * kBoneMass);
-            }
-            _world.addConstraint(&joint, true);
-        }
-        return bones;
-    }
-
-    static void Drop(const std::vector<btRigidBody*>& bones, Vector3 place) {
-        for (size_t i = 0; i < bones.size(); ++i) {
-            bones[i]->setCenterOfMassTransform(At(place + kSkeleton[i].centre));
-            bones[i]->setLinearVelocity({0, 2, kSkeleton[i].centre.y * 3});
-            bones[i]->activate(true);
-        }
-    }
-
-    static btTransform At(Vector3 position) { return btTransform(btQuaternion::getIdentity(), ToBullet(position)); }
-    void Step() { _world.stepSimulation(kFrame, 2, Time::kPhysicsStep); }
-
-private:
-    btRigidBody& AddMover(btCollisionShape& shape) {
-        btRigidBody& body = Add(shape, 0, btTransform::getIdentity(), kWalker, 0);
-        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        body.setActivationState(DISABLE_DEACTIVATION);
-        return body;
-    }
-
-    btRigidBody& Add(btCollisionShape& shape, float mass, const btTransform& pose, int group, int meets) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-        btRigidBody& body = _bodies.emplace_back(mass, nullptr, &shape, inertia);
-        body.setCenterOfMassTransform(pose);
-        _world.addRigidBody(&body, group, meets);
-        return body;
-    }
-
-    btCapsuleShape _walker{kRadius, 1};
-    btCapsuleShape _bone{0.12f, 0.15f};
-    btBoxShape _hitbox{{0.15f, 0.15f, 0.15f}};
-    btSphereShape _shot{kShotRadius};
-    std::deque<btBoxShape> _boxes;
-    std::deque<btRigidBody> _bodies;
-    std::deque<btGeneric6DofSpring2Constraint> _joints;
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
-};
 
 /// With the settings of the engine's own crowd.
 class BareCrowd {
@@ -150,6 +32,7 @@ public:
 
     /// Takes the place of any agent that has this number.
     void Raise(int agent, Vector3 place, Vector3 target) {
+        constexpr float kRadius = BareBullet::kWalkerRadius;
         const dtCrowdAgentParams params{.radius = kRadius,
                                         .height = 1.8f,
                                         .maxAcceleration = 8,
@@ -207,39 +90,104 @@ private:
     int _next = 0;
 };
 
+/// The walkers, the ragdolls and the bullets in flight, kept frame by frame to what the game had. The newest corpses
+/// are the ones awake; whatever the game had awake beside whole ragdolls flies as bullets.
+class FloorFight {
+public:
+    FloorFight(BareBullet& bullet, HordeSize size, Vector3 target)
+        : _bullet(bullet),
+          _crowd(size.zombies - size.ragdolls),
+          _target(target),
+          _walkers(size.zombies - size.ragdolls) {
+        for (int i = 0; i < std::ssize(_walkers); ++i) {
+            _crowd.Raise(i, Horde::RisingPlace(_target, _random), _target);
+            _walkers[i].bodies.push_back(&bullet.AddWalker());
+        }
+        for (int i = 0; i < size.ragdolls; ++i) _ragdolls.push_back(bullet.AddRagdoll());
+    }
+
+    /// As many as the game's census counted, the walkers' own capsules among them.
+    void AddHitboxes(int colliders) {
+        for (int i = std::ssize(_walkers); i < colliders; ++i) {
+            _walkers[i % _walkers.size()].bodies.push_back(&_bullet.AddHitbox());
+        }
+    }
+
+    /// Before the frame's step.
+    void Follow(const GameFrame& frame) {
+        for (int i = 0; i < frame.falls; ++i) Fall();
+        const int bones = BareBullet::BonesInRagdoll();
+        const int ragdolls = std::min<int>((frame.awakeBodies - frame.flyingShots) / bones, std::ssize(_ragdolls));
+        for (int age = 0; age < std::ssize(_ragdolls); ++age) {
+            const BareBullet::Ragdoll& ragdoll = _ragdolls[(_fallen + _ragdolls.size() - 1 - age) % _ragdolls.size()];
+            age < ragdolls ? BareBullet::Wake(ragdoll) : BareBullet::LayToRest(ragdoll);
+        }
+        KeepFlying(frame.awakeBodies - ragdolls * bones);
+    }
+
+    void Step() {
+        _crowd.Step();
+        for (int i = 0; i < std::ssize(_walkers); ++i) _walkers[i].Follow(_crowd.Position(i));
+        _bullet.Step();
+    }
+
+    BareCrowd& Crowd() { return _crowd; }
+    int Walkers() const { return static_cast<int>(_walkers.size()); }
+
+private:
+    /// The oldest corpse falls where a walker is, and the walker rises again.
+    void Fall() {
+        const int walker = _fallen % Walkers();
+        BareBullet::Drop(_ragdolls[_fallen++ % _ragdolls.size()], _crowd.Position(walker));
+        _crowd.Raise(walker, Horde::RisingPlace(_target, _random), _target);
+    }
+
+    /// The oldest bullets land first.
+    void KeepFlying(int shots) {
+        for (; std::ssize(_flying) > shots; _flying.pop_front()) {
+            _bullet.Land(*_flying.front());
+            _idle.push_back(_flying.front());
+        }
+        while (std::ssize(_flying) < shots) {
+            if (_idle.empty()) _idle.push_back(&_bullet.AddShot());
+            _bullet.Launch(*_idle.back(), _target, _crowd.Position(_launched++ % Walkers()));
+            _flying.push_back(_idle.back());
+            _idle.pop_back();
+        }
+    }
+
+    BareBullet& _bullet;
+    BareCrowd _crowd;
+    RandomGenerator _random;
+    Vector3 _target;
+    std::vector<Walker> _walkers;
+    std::vector<BareBullet::Ragdoll> _ragdolls;
+    int _fallen = 0;
+    std::deque<btRigidBody*> _flying;
+    std::vector<btRigidBody*> _idle;
+    int _launched = 0;
+};
+
 }  // namespace
 
-std::vector<double> MeasureFloor(HordeSize size, int framesBetweenKills, Vector3 target, int frames, Census& census) {
-    const int walkerCount = size.zombies - size.ragdolls;
-    const int colliders = static_cast<int>(std::lround(census.PerFrame(census.movingColliders)));
-    RandomGenerator random;
+std::vector<double> MeasureFloor(HordeSize size, Vector3 target, const std::vector<GameFrame>& game, Census& census) {
+    const int frames = static_cast<int>(game.size());
     BareBullet bullet;
-    BareCrowd crowd(walkerCount);
-    std::vector<Walker> walkers(walkerCount);
-    std::vector<std::vector<btRigidBody*>> ragdolls;
-    for (int i = 0; i < walkerCount; ++i) {
-        crowd.Raise(i, Horde::RisingPlace(target, random), target);
-        walkers[i].bodies.push_back(&bullet.AddWalker());
-    }
-    for (int i = walkerCount; i < colliders; ++i) walkers[i % walkerCount].bodies.push_back(&bullet.AddHitbox());
-    for (int i = 0; i < size.ragdolls; ++i) ragdolls.push_back(bullet.AddRagdoll());
+    FloorFight fight(bullet, size, target);
+    fight.AddHitboxes(static_cast<int>(std::lround(census.PerFrame(census.movingColliders))));
     Shots shots(census.PerFrame(census.rays), census.PerFrame(census.spheres));
 
     const bool counts = Callgrind::IsCounting();
     std::vector<double> samples;
-    for (int frame = 0, kills = 0; frame < kWarmUpFrames + frames; ++frame) {
-        if (frame % framesBetweenKills == 0) {
-            BareBullet::Drop(ragdolls[kills % size.ragdolls], crowd.Position(kills % walkerCount));
-            crowd.Raise(kills++ % walkerCount, Horde::RisingPlace(target, random), target);
-        }
-        const bool measures = frame >= kWarmUpFrames;
-        if (counts && frame == kWarmUpFrames) Callgrind::Start();
+    // The warm-up plays the game's last frames before its first.
+    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
+        fight.Follow(game[(frame % frames + frames) % frames]);
+        const bool measures = frame >= 0;
+        if (counts && frame == 0) Callgrind::Start();
         if (measures && counts) Callgrind::Resume();
         const double start = Measuring::CpuMilliseconds();
-        crowd.Step();
-        for (int i = 0; i < walkerCount; ++i) walkers[i].Follow(crowd.Position(i));
-        bullet.Step();
-        shots.Fire(bullet, crowd, target, walkerCount);
+        fight.Step();
+        shots.Fire(bullet, fight.Crowd(), target, fight.Walkers());
         if (!measures) continue;
         samples.push_back(Measuring::CpuMilliseconds() - start);
         if (counts) Callgrind::Pause();

@@ -66,11 +66,12 @@ struct Samples {
     std::vector<double> cpuMs, wallMs, allocations;
 };
 
-/// Counts shots, makes a census and counts instructions only when asked to; the first two outside the measured stretch
-/// of each frame.
+/// Counts shots, makes a census with a record of each frame and counts instructions only when asked to; the first two
+/// outside the measured stretch of each frame.
 struct Counting {
     ShotTally* tally = nullptr;
     Census* census = nullptr;
+    std::vector<GameFrame>* frames = nullptr;
     bool instructions = false;
 };
 
@@ -78,6 +79,7 @@ Samples Fight(RunningGame& game, Horde& horde, int frames, Counting counting = {
     Samples samples;
     if (counting.census) counting.census->Start();
     for (int i = 0; i < frames; ++i) {
+        const int kills = horde.Kills();
         horde.Tend();
         const double cpu = CpuMilliseconds(), wall = WallMilliseconds();
         const uint64_t allocations = Allocations();
@@ -88,7 +90,7 @@ Samples Fight(RunningGame& game, Horde& horde, int frames, Counting counting = {
         samples.cpuMs.push_back(CpuMilliseconds() - cpu);
         samples.wallMs.push_back(WallMilliseconds() - wall);
         if (counting.tally) counting.tally->Count();
-        if (counting.census) counting.census->CountGame();
+        if (counting.census) counting.frames->push_back(counting.census->CountGame(horde.Kills() - kills));
     }
     return samples;
 }
@@ -129,19 +131,18 @@ void MeasureFullFight(Figures& figures) {
     const bool counts = Callgrind::IsCounting();
     const int frames = counts ? kCountedFrames : Frames(kMeasuredFrames);
     ShotTally tally;
-    const int killsBefore = horde->Kills();
+    std::vector<GameFrame> record;
+    record.reserve(frames);
     if (counts) Callgrind::Start();
-    const Samples samples = Fight(game, *horde, frames, {&tally, &figures.census, counts});
+    const Samples samples = Fight(game, *horde, frames, {&tally, &figures.census, &record, counts});
     if (counts) Callgrind::Close("game");
-    const int kills = std::max(1, horde->Kills() - killsBefore);
     figures.teamFireRatio = tally.TeamFireRatio();
     figures.simMs = Mean(samples.cpuMs);
     figures.p99Ratio = Percentile(samples.cpuMs, 0.99) / Percentile(samples.cpuMs, 0.5);
     figures.allocations = Percentile(samples.allocations, 0.5);
     figures.allocationsMax = Percentile(samples.allocations, 1);
     const Vector3 team = MissionSceneManager::_pInstance()->_pPlayer()->_pPosition();
-    const int framesBetweenKills = std::max(1, frames / kills);
-    figures.floorMs = Mean(MeasureFloor(kFullHorde, framesBetweenKills, team, frames, figures.census));
+    figures.floorMs = Mean(MeasureFloor(kFullHorde, team, record, figures.census));
     if (counts) return CountDrawnFrame(game, *horde);
 
     Graphics::SetDrawsEveryFrame(true);

@@ -94,7 +94,8 @@ TEST_F(SurvivorTest, ShootsReloadsAndRunsDry) {
     ASSERT_TRUE(StepUntil([&] { return keepZombiesComing(), SurvivorClips() == 0; }, 20));
     EXPECT_EQ(gun._pAmmo(), 0);
     EXPECT_EQ(MissionController::TryGetMissionProgressSurvivorStats(survivor._pId())->_ammo, 0);
-    EXPECT_TRUE(Zombie::_pAllZombies().front()->_pIsDead());
+    // The shot that empties the magazine may be the one that kills, and still be on its way.
+    EXPECT_TRUE(StepUntil([] { return Zombie::_pAllZombies().front()->_pIsDead(); }, 1));
 }
 
 TEST_F(SurvivorTest, FetchesAmmunitionUnlessThePlayerNeedsItMore) {
