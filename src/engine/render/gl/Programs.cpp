@@ -20,6 +20,7 @@ std::pair<const char*, const char*> SourcesOf(ProgramKind kind) {
         case ProgramKind::Surface: return {kSurfaceVertex, kSurfaceFragment};
         case ProgramKind::Depth: return {kSurfaceVertex, kDepthFragment};
         case ProgramKind::Sprite: return {kSpriteVertex, kSpriteFragment};
+        case ProgramKind::Stretch: return {kStretchVertex, kStretchFragment};
         default: return {kListVertex, kListFragment};
     }
 }

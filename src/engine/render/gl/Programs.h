@@ -4,7 +4,7 @@
 
 #include "engine/render/gl/GlObject.h"
 
-enum class ProgramKind { Surface, Depth, Sprite, List };
+enum class ProgramKind { Surface, Depth, Sprite, List, Stretch };
 
 /// Bits that choose a variant of a program. Software GL pays for a branch whether or not it is taken.
 enum ProgramFeature : unsigned {

@@ -282,3 +282,24 @@ out vec4 oColor;
 
 void main() { oColor = vColor * texture(uTexture, vUv); }
 )glsl";
+
+const char* const ShaderSources::kStretchVertex = R"glsl(
+out vec2 vUv;
+
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                    vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
+    vUv = corners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)glsl";
+
+const char* const ShaderSources::kStretchFragment = R"glsl(
+in vec2 vUv;
+
+uniform sampler2D uTexture;
+
+out vec4 oColor;
+
+void main() { oColor = texture(uTexture, vUv); }
+)glsl";
