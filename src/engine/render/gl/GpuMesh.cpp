@@ -13,10 +13,11 @@ GpuMesh::GpuMesh() {
     SetAttribute(4, 2, GL_FLOAT, stride, offsetof(MeshVertex, uv));
 }
 
-void GpuMesh::Upload(const MeshData& data) {
+void GpuMesh::Upload(const MeshData& data, IndexRange facingUp) {
     Bind();
     FillBuffer(GL_ARRAY_BUFFER, _vertices, data.vertices, GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, data.indices, GL_STATIC_DRAW);
     _indexCount = static_cast<uint32_t>(data.indices.size());
     _shadowIndexCount = data.shadowIndexCount;
+    _facingUp = facingUp;
 }

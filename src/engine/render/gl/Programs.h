@@ -14,6 +14,8 @@ enum ProgramFeature : unsigned {
     kHole = 8,
     kShadows = 16,
     kSoftShadows = 32,
+    /// For surfaces that face straight up, whose direction the shader need not find.
+    kFacingUp = 64,
 };
 
 /// Numbers that the shaders share with the code that feeds them.

@@ -165,7 +165,12 @@ vec3 Shoulder(vec3 light) {
 }
 
 vec3 Shade(vec3 color, vec3 world) {
+#ifdef FACING_UP
+    // Known when the program is compiled, so that what follows from it is worked out there and not for each pixel.
+    const vec3 normal = vec3(0.0, 1.0, 0.0);
+#else
     vec3 normal = normalize(cross(dFdy(vFromEye), dFdx(vFromEye)));
+#endif
     vec3 albedo = Weather(color, world);
     albedo *= albedo;
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/model/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kSquareMetres = 12;
 /// The column of what is far wider than a square, such as the ground: it would keep its square's batch always in view.
 constexpr int kOversized = std::numeric_limits<int>::max();
+/// The least upward part of a normal that is taken to point straight up: within a quarter of a degree.
+constexpr float kStraightUp = 0.99999f;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -25,6 +28,11 @@ uint64_t Fingerprint(const Renderer& renderer) {
     hash = Mix(hash, renderer.Object().TransformVersion());
     hash = Mix(hash, std::bit_cast<uint32_t>(Color32::From(renderer.Tint())));
     return Mix(hash, renderer.CastsShadows());
+}
+
+StaticBatches::Group GroupOf(bool casts, bool facesUp) {
+    if (casts) return facesUp ? StaticBatches::kCastingUp : StaticBatches::kCastingSideways;
+    return facesUp ? StaticBatches::kShadowlessUp : StaticBatches::kShadowlessSideways;
 }
 
 StaticBatches::Key KeyOf(const Material& material, int layer, const Bounds& bounds) {
@@ -59,11 +67,13 @@ const GpuMesh& StaticBatches::MeshOf(Batch& batch) {
     if (std::exchange(batch.builtFingerprint, batch.fingerprint) == batch.fingerprint) return batch.mesh;
     _merged.vertices.clear();
     _merged.indices.clear();
-    _shadowlessIndices.clear();
+    for (std::vector<uint32_t>& group : _groups) group.clear();
     for (const Renderer* member : batch.members) Append(*member);
-    _merged.shadowIndexCount = static_cast<uint32_t>(_merged.indices.size());
-    _merged.indices.insert(_merged.indices.end(), _shadowlessIndices.begin(), _shadowlessIndices.end());
-    batch.mesh.Upload(_merged);
+    for (const std::vector<uint32_t>& group : _groups)
+        _merged.indices.insert(_merged.indices.end(), group.begin(), group.end());
+    const auto sizeOf = [&](Group group) { return static_cast<uint32_t>(_groups[group].size()); };
+    _merged.shadowIndexCount = sizeOf(kCastingSideways) + sizeOf(kCastingUp);
+    batch.mesh.Upload(_merged, {sizeOf(kCastingSideways), sizeOf(kCastingUp) + sizeOf(kShadowlessUp)});
     return batch.mesh;
 }
 
@@ -79,7 +89,15 @@ void StaticBatches::Append(const Renderer& member) {
     }
     const size_t second = matrix.Determinant() < 0 ? 2 : 1;
     for (size_t i = 0; i < data.indices.size(); i += 3) {
-        auto& indices = member.CastsShadows() && i < data.shadowIndexCount ? _merged.indices : _shadowlessIndices;
-        for (const size_t corner : {size_t{0}, second, 3 - second}) indices.push_back(first + data.indices[i + corner]);
+        const std::array corners{first + data.indices[i], first + data.indices[i + second],
+                                 first + data.indices[i + 3 - second]};
+        const bool casts = member.CastsShadows() && i < data.shadowIndexCount;
+        std::vector<uint32_t>& group = _groups[GroupOf(casts, FacesUp(corners))];
+        group.insert(group.end(), corners.begin(), corners.end());
     }
+}
+
+bool StaticBatches::FacesUp(const std::array<uint32_t, 3>& corners) const {
+    const auto at = [&](size_t corner) { return _merged.vertices[corners[corner]].position; };
+    return Shapes::Normal({at(0), at(1), at(2)}).y >= kStraightUp;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
         GpuMesh mesh;
     };
 
+    /// In the order of a merged mesh, so that both the casters and the triangles that face up make one run.
+    enum Group { kCastingSideways, kCastingUp, kShadowlessUp, kShadowlessSideways, kGroups };
+
     void Begin();
     void Add(const Renderer& renderer, const Material& material);
     void End();
@@ -40,8 +44,9 @@ public:
 
 private:
     void Append(const Renderer& member);
+    bool FacesUp(const std::array<uint32_t, 3>& corners) const;
 
     std::map<Key, Batch> _batches;
     MeshData _merged;
-    std::vector<uint32_t> _shadowlessIndices;
+    std::array<std::vector<uint32_t>, kGroups> _groups;
 };

@@ -60,15 +60,25 @@ void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
 void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     GlDevice::SetDepthMode(DepthMode::TestAndWrite);
     DrawInstances(queue.opaque, camera, lighting);
-    for (const SurfaceQueue::BatchItem& batch : queue.batches) {
-        const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
-        UseMaterial(*batch.material, camera, lighting);
-        batch.mesh->Bind();
-        glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
-        _device.Draw(GL_TRIANGLES, 0, batch.mesh->IndexCount());
-    }
+    for (const SurfaceQueue::BatchItem& batch : queue.batches) DrawBatch(batch, camera, lighting);
     GlDevice::SetDepthMode(DepthMode::Test);
     DrawInstances(queue.blended, camera, lighting);
+}
+
+/// Two-sided faces that face up show their undersides too, so only one-sided ones are drawn with the upward program.
+void SurfacePass::DrawBatch(const SurfaceQueue::BatchItem& batch, const Camera& camera, unsigned lighting) {
+    const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
+    batch.mesh->Bind();
+    glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
+    const IndexRange up = batch.material->IsTwoSided() ? IndexRange{} : batch.mesh->FacingUp();
+    if (up.count > 0) {
+        UseMaterial(*batch.material, camera, lighting | kFacingUp);
+        _device.Draw(GL_TRIANGLES, up.first, up.count);
+    }
+    UseMaterial(*batch.material, camera, lighting);
+    _device.Draw(GL_TRIANGLES, 0, up.first);
+    const uint32_t afterUp = up.first + up.count;
+    _device.Draw(GL_TRIANGLES, afterUp, batch.mesh->IndexCount() - afterUp);
 }
 
 void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting) {
