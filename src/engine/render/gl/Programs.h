@@ -16,6 +16,8 @@ enum ProgramFeature : unsigned {
     kSoftShadows = 32,
     /// For surfaces that face straight up, whose direction the shader need not find.
     kFacingUp = 64,
+    /// For copies of meshes some of which flash or shimmer.
+    kLively = 128,
 };
 
 /// Numbers that the shaders share with the code that feeds them.

@@ -41,7 +41,7 @@ uniform sampler2D uMatrices;
 out vec3 vFromEye;
 out vec4 vColor;
 flat out vec4 vGlowAndGrain;
-#ifdef INSTANCED
+#ifdef LIVELY
 flat out vec4 vFlash;
 flat out float vShimmer;
 #endif
@@ -74,7 +74,7 @@ void main() {
     vColor = aColor * aTint;
     vec3 glow = aGlow.rgb * aTint.rgb;
     vGlowAndGrain = vec4(glow * glow * max(aGlow.a, uNight), aBoneAndGrain.y / 255.0);
-#ifdef INSTANCED
+#ifdef LIVELY
     vFlash = aFlash;
     vShimmer = aMatrixAndShimmer.y;
 #endif
@@ -92,7 +92,7 @@ const char* const ShaderSources::kSurfaceFragment = R"glsl(
 in vec3 vFromEye;
 in vec4 vColor;
 flat in vec4 vGlowAndGrain;
-#ifdef INSTANCED
+#ifdef LIVELY
 flat in vec4 vFlash;
 flat in float vShimmer;
 #endif
@@ -198,7 +198,7 @@ void main() {
 #ifndef UNLIT
     color.rgb = Shade(color.rgb, world);
 #endif
-#ifdef INSTANCED
+#ifdef LIVELY
     float sweep = abs(fract((world.x + world.y + world.z) * 0.22 - uTime * 0.6) - 0.5);
     color.rgb += vec3(1.0, 0.85, 0.45) * vShimmer * (0.12 + 0.75 * smoothstep(0.14, 0.04, sweep));
     color.rgb = mix(color.rgb, vFlash.rgb, vFlash.a);
