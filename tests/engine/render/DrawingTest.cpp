@@ -63,7 +63,7 @@ TEST_F(DrawingTest, StaticObjectsShareACallAndStillFollowTheirState) {
     Place(R"({"sphere": 1, "color": "#ff0000"})", R"("static": true, "position": [5, 0, 1], "scale": [-1, 1, 1],)");
     Place(R"({"box": 2})", R"("static": true, "position": [90, 0, 0],)");
     EXPECT_TRUE(IsRedAt({1, 0, 1}));
-    EXPECT_EQ(Graphics::LastFrameStats().calls, 2) << "the faces that face straight up have a program of their own";
+    EXPECT_EQ(Graphics::LastFrameStats().calls, 3) << "faces that face up, that stand upright and others";
 
     first.Object().SetActive(false);
     EXPECT_FALSE(IsRedAt({1, 0, 1}));
@@ -104,6 +104,24 @@ TEST_F(DrawingTest, StaticFacesThatFaceUpAreLitAndCastShadowsAsAnyOther) {
             EXPECT_NEAR(batched.b, alone.b, 2 / 255.f) << point.x << " " << point.y << " " << point.z;
         }
     }
+}
+
+TEST_F(DrawingTest, GrainMottlesWhatHasItAndNothingElse) {
+    Place(R"({"quad": 8, "grain": 1, "color": "grey"})", R"("position": [-4.5, 0, 3],)");
+    Place(R"({"quad": 8, "grain": 1, "color": "grey"})", R"("static": true, "position": [4.5, 0, 3],)");
+    Place(R"({"quad": 8, "grain": 0, "color": "grey"})", R"("position": [0, 0, 12],)");
+    const auto spread = [&](Vector3 from) {
+        float least = 1, most = 0;
+        for (int step = 0; step < 12; ++step) {
+            const float red = ColorAt(from + Vector3{0.31f * static_cast<float>(step), 0, 0}).r;
+            least = std::min(least, red);
+            most = std::max(most, red);
+        }
+        return most - least;
+    };
+    EXPECT_GT(spread({-7, 0, 3}), 0.02f);
+    EXPECT_GT(spread({2, 0, 3}), 0.02f);
+    EXPECT_LT(spread({-2, 0, 12}), 0.01f);
 }
 
 TEST_F(DrawingTest, ACrowdIsDrawnInOneCallAPassWithEachInItsOwnPose) {

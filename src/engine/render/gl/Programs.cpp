@@ -11,8 +11,8 @@
 namespace {
 
 /// In the order of `ProgramFeature` and of `TextureUnit`.
-constexpr std::array kFeatureNames{"INSTANCED", "TEXTURED",     "UNLIT",     "HOLE",
-                                   "SHADOWS",   "SOFT_SHADOWS", "FACING_UP", "LIVELY"};
+constexpr std::array kFeatureNames{"INSTANCED",    "TEXTURED",  "UNLIT",  "HOLE",    "SHADOWS",
+                                   "SOFT_SHADOWS", "FACING_UP", "LIVELY", "UPRIGHT", "GRAINLESS"};
 constexpr std::array kSamplerNames{"uTexture", "uMatrices", "uShadowMap", "uLightMap", "uGrain"};
 
 std::pair<const char*, const char*> SourcesOf(ProgramKind kind) {

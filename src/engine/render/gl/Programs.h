@@ -18,6 +18,10 @@ enum ProgramFeature : unsigned {
     kFacingUp = 64,
     /// For copies of meshes some of which flash or shimmer.
     kLively = 128,
+    /// For surfaces that stand upright, whose direction the shader need find only about the vertical.
+    kUpright = 256,
+    /// For meshes without grain, which need not read the grain texture.
+    kGrainless = 512,
 };
 
 /// Numbers that the shaders share with the code that feeds them.

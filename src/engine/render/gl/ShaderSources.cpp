@@ -168,10 +168,18 @@ vec3 Shade(vec3 color, vec3 world) {
 #ifdef FACING_UP
     // Known when the program is compiled, so that what follows from it is worked out there and not for each pixel.
     const vec3 normal = vec3(0.0, 1.0, 0.0);
+#elif defined(UPRIGHT)
+    // Level, which the compiler works out what follows from; only the way round is found for each pixel.
+    vec2 level = normalize(cross(dFdy(vFromEye), dFdx(vFromEye)).xz);
+    vec3 normal = vec3(level.x, 0.0, level.y);
 #else
     vec3 normal = normalize(cross(dFdy(vFromEye), dFdx(vFromEye)));
 #endif
+#ifdef GRAINLESS
+    vec3 albedo = color;
+#else
     vec3 albedo = Weather(color, world);
+#endif
     albedo *= albedo;
 
     vec4 lamps = texture(uLightMap, (world.xz + normal.xz * 0.5 - uLightMapMin) * uLightMapPerMetre);

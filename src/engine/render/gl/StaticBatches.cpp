@@ -5,6 +5,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Programs.h"
 #include "engine/render/model/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,8 +14,21 @@ namespace {
 constexpr float kSquareMetres = 12;
 /// The column of what is far wider than a square, such as the ground: it would keep its square's batch always in view.
 constexpr int kOversized = std::numeric_limits<int>::max();
-/// The least upward part of a normal that is taken to point straight up: within a quarter of a degree.
+/// The least upward part of a normal that is taken to point straight up, and the most of one that is taken to be level:
+/// within a quarter of a degree.
 constexpr float kStraightUp = 0.99999f;
+constexpr float kLevel = 0.0045f;
+constexpr std::array kFeaturesOf{0u, unsigned{kUpright}, unsigned{kFacingUp}};
+
+/// Adds a group of indices to the runs, joining it to the last run where they share their features.
+void AddRun(std::vector<FaceRun>& runs, uint32_t first, size_t count, unsigned features) {
+    if (count == 0) return;
+    if (!runs.empty() && runs.back().features == features) {
+        runs.back().count += static_cast<uint32_t>(count);
+    } else {
+        runs.push_back({first, static_cast<uint32_t>(count), features});
+    }
+}
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -28,11 +42,6 @@ uint64_t Fingerprint(const Renderer& renderer) {
     hash = Mix(hash, renderer.Object().TransformVersion());
     hash = Mix(hash, std::bit_cast<uint32_t>(Color32::From(renderer.Tint())));
     return Mix(hash, renderer.CastsShadows());
-}
-
-StaticBatches::Group GroupOf(bool casts, bool facesUp) {
-    if (casts) return facesUp ? StaticBatches::kCastingUp : StaticBatches::kCastingSideways;
-    return facesUp ? StaticBatches::kShadowlessUp : StaticBatches::kShadowlessSideways;
 }
 
 StaticBatches::Key KeyOf(const Material& material, int layer, const Bounds& bounds) {
@@ -67,13 +76,22 @@ const GpuMesh& StaticBatches::MeshOf(Batch& batch) {
     if (std::exchange(batch.builtFingerprint, batch.fingerprint) == batch.fingerprint) return batch.mesh;
     _merged.vertices.clear();
     _merged.indices.clear();
-    for (std::vector<uint32_t>& group : _groups) group.clear();
+    for (auto& groups : _groups) {
+        for (std::vector<uint32_t>& group : groups) group.clear();
+    }
     for (const Renderer* member : batch.members) Append(*member);
-    for (const std::vector<uint32_t>& group : _groups)
-        _merged.indices.insert(_merged.indices.end(), group.begin(), group.end());
-    const auto sizeOf = [&](Group group) { return static_cast<uint32_t>(_groups[group].size()); };
-    _merged.shadowIndexCount = sizeOf(kCastingSideways) + sizeOf(kCastingUp);
-    batch.mesh.Upload(_merged, {sizeOf(kCastingSideways), sizeOf(kCastingUp) + sizeOf(kShadowlessUp)});
+    // The casters first, and the others in the opposite order, so that the upward ones of both make one run.
+    std::vector<FaceRun> runs;
+    for (const bool casts : {true, false}) {
+        for (int step = 0; step < kFacings; ++step) {
+            const int facing = casts ? step : kFacings - 1 - step;
+            const std::vector<uint32_t>& group = _groups[casts][facing];
+            AddRun(runs, static_cast<uint32_t>(_merged.indices.size()), group.size(), kFeaturesOf[facing]);
+            _merged.indices.insert(_merged.indices.end(), group.begin(), group.end());
+        }
+        if (casts) _merged.shadowIndexCount = static_cast<uint32_t>(_merged.indices.size());
+    }
+    batch.mesh.Upload(_merged, std::move(runs));
     return batch.mesh;
 }
 
@@ -92,12 +110,14 @@ void StaticBatches::Append(const Renderer& member) {
         const std::array corners{first + data.indices[i], first + data.indices[i + second],
                                  first + data.indices[i + 3 - second]};
         const bool casts = member.CastsShadows() && i < data.shadowIndexCount;
-        std::vector<uint32_t>& group = _groups[GroupOf(casts, FacesUp(corners))];
+        std::vector<uint32_t>& group = _groups[casts][FacingOf(corners)];
         group.insert(group.end(), corners.begin(), corners.end());
     }
 }
 
-bool StaticBatches::FacesUp(const std::array<uint32_t, 3>& corners) const {
+StaticBatches::Facing StaticBatches::FacingOf(const std::array<uint32_t, 3>& corners) const {
     const auto at = [&](size_t corner) { return _merged.vertices[corners[corner]].position; };
-    return Shapes::Normal({at(0), at(1), at(2)}).y >= kStraightUp;
+    const float up = Shapes::Normal({at(0), at(1), at(2)}).y;
+    if (up >= kStraightUp) return kUp;
+    return std::abs(up) <= kLevel ? kUpright : kSlanted;
 }

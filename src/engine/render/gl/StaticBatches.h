@@ -32,8 +32,9 @@ public:
         GpuMesh mesh;
     };
 
-    /// In the order of a merged mesh, so that both the casters and the triangles that face up make one run.
-    enum Group { kCastingSideways, kCastingUp, kShadowlessUp, kShadowlessSideways, kGroups };
+    /// Triangles by whether they face straight up, stand upright or neither, for which the shaders need to find less
+    /// and less of their direction.
+    enum Facing { kSlanted, kUpright, kUp, kFacings };
 
     void Begin();
     void Add(const Renderer& renderer, const Material& material);
@@ -44,9 +45,10 @@ public:
 
 private:
     void Append(const Renderer& member);
-    bool FacesUp(const std::array<uint32_t, 3>& corners) const;
+    Facing FacingOf(const std::array<uint32_t, 3>& corners) const;
 
     std::map<Key, Batch> _batches;
     MeshData _merged;
-    std::array<std::vector<uint32_t>, kGroups> _groups;
+    /// The casters and the others, of each facing.
+    std::array<std::array<std::vector<uint32_t>, kFacings>, 2> _groups;
 };

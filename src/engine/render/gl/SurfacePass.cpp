@@ -24,6 +24,8 @@ void PointAtInstance(GLuint buffer, size_t index) {
     for (const GLuint attribute : {kTint, kFlash, kMatrixAndShimmer}) glVertexAttribDivisor(attribute, 1);
 }
 
+unsigned GrainOf(const GpuMesh& mesh) { return mesh.HasGrain() ? 0u : unsigned{kGrainless}; }
+
 }  // namespace
 
 template <class DrawRun>
@@ -66,27 +68,23 @@ void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned
     DrawInstances(queue.blended, camera, lighting);
 }
 
-/// Two-sided faces that face up show their undersides too, so only one-sided ones are drawn with the upward program.
 void SurfacePass::DrawBatch(const SurfaceQueue::BatchItem& batch, const Camera& camera, unsigned lighting) {
     const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
     batch.mesh->Bind();
     glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
-    const IndexRange up = batch.material->IsTwoSided() ? IndexRange{} : batch.mesh->FacingUp();
-    if (up.count > 0) {
-        UseMaterial(*batch.material, camera, lighting | kFacingUp);
-        _device.Draw(GL_TRIANGLES, up.first, up.count);
+    // Two-sided faces that face up show their undersides too, whose direction only the general program finds.
+    const unsigned allowed = batch.material->IsTwoSided() ? ~unsigned{kFacingUp} : ~0u;
+    for (const FaceRun& run : batch.mesh->Runs()) {
+        UseMaterial(*batch.material, camera, lighting | (run.features & allowed) | GrainOf(*batch.mesh));
+        _device.Draw(GL_TRIANGLES, run.first, run.count);
     }
-    UseMaterial(*batch.material, camera, lighting);
-    _device.Draw(GL_TRIANGLES, 0, up.first);
-    const uint32_t afterUp = up.first + up.count;
-    _device.Draw(GL_TRIANGLES, afterUp, batch.mesh->IndexCount() - afterUp);
 }
 
 void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting) {
     ForEachRun(items, [&](std::span<const Item> run, const GpuMesh& mesh) {
         const bool isLively = std::ranges::any_of(
             run, [](const Item& item) { return item.instance.flash.a > 0 || item.instance.shimmer != 0; });
-        UseMaterial(*run.front().material, camera, lighting | kInstanced | (isLively ? kLively : 0u));
+        UseMaterial(*run.front().material, camera, lighting | kInstanced | (isLively ? kLively : 0u) | GrainOf(mesh));
         glFrontFace(run.front().isMirrored ? GL_CCW : GL_CW);
         _device.Draw(GL_TRIANGLES, 0, mesh.IndexCount(), run.size());
     });
