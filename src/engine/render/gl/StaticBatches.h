@@ -49,6 +49,6 @@ private:
 
     std::map<Key, Batch> _batches;
     MeshData _merged;
-    /// The casters and the others, of each facing.
+    /// By whether they cast shadows, and then by facing.
     std::array<std::array<std::vector<uint32_t>, kFacings>, 2> _groups;
 };
