@@ -63,7 +63,7 @@ TEST_F(DrawingTest, StaticObjectsShareACallAndStillFollowTheirState) {
     Place(R"({"sphere": 1, "color": "#ff0000"})", R"("static": true, "position": [5, 0, 1], "scale": [-1, 1, 1],)");
     Place(R"({"box": 2})", R"("static": true, "position": [90, 0, 0],)");
     EXPECT_TRUE(IsRedAt({1, 0, 1}));
-    EXPECT_EQ(Graphics::LastFrameStats().calls, 1);
+    EXPECT_EQ(Graphics::LastFrameStats().calls, 3) << "faces that face up, that stand upright and others";
 
     first.Object().SetActive(false);
     EXPECT_FALSE(IsRedAt({1, 0, 1}));
@@ -73,6 +73,55 @@ TEST_F(DrawingTest, StaticObjectsShareACallAndStillFollowTheirState) {
     shimmer.SetFloat(ShaderProperty::ShimmerAmount, 0.6f);
     first.SetProperties(shimmer);
     EXPECT_GT(ColorAt({1, 0, 1}).g, 0.03f);
+}
+
+TEST_F(DrawingTest, StaticFacesThatFaceUpAreLitAndCastShadowsAsAnyOther) {
+    // A crate with a slab high over it, whose shadow falls clear of the crate's; one static, one not.
+    const auto crate = [&](float x, std::string_view keys) {
+        Place(R"({"box": [2, 2, 2], "grain": 0, "color": "grey"}, {"box": [0.6, 0.6, 0.6], "on": [0, 2, 0],
+                 "grain": 0, "color": "grey"}, {"box": [1.6, 0.1, 1.6], "on": [0, 6, 0], "grain": 0})",
+              fmt::format(R"({} "position": [{}, 0, 3], "rotation": [0, 30, 0],)", keys, x));
+    };
+    crate(-3, R"("static": true,)");
+    crate(3, "");
+    Place(R"({"quad": 40, "grain": 0, "color": "grey"})", R"("static": true,)");
+    RenderSettings::Current().fogStart = 500;
+    RenderSettings::Current().fogEnd = 600;
+    const Vector3 apart{6, 0, 0};
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        EXPECT_LT(ColorAt(Vector3{7.1f, 0, 5.9f} - apart).r, 0.75f * ColorAt(Vector3{9, 0, 0} - apart).r);
+        for (const Vector3 point : {Vector3{3, 2, 2.5f},
+                                    {3, 1.2f, 2.1f},
+                                    {3, 2.6f, 3},
+                                    {3, 6.1f, 3},
+                                    {5, 0, 4.2f},
+                                    {7.1f, 0, 5.9f},
+                                    {9, 0, 0}}) {
+            const Color batched = ColorAt(point - apart);
+            const Color alone = ColorAt(point);
+            EXPECT_NEAR(batched.r, alone.r, 2 / 255.f) << point.x << " " << point.y << " " << point.z;
+            EXPECT_NEAR(batched.b, alone.b, 2 / 255.f) << point.x << " " << point.y << " " << point.z;
+        }
+    }
+}
+
+TEST_F(DrawingTest, GrainMottlesWhatHasItAndNothingElse) {
+    Place(R"({"quad": 8, "grain": 1, "color": "grey"})", R"("position": [-4.5, 0, 3],)");
+    Place(R"({"quad": 8, "grain": 1, "color": "grey"})", R"("static": true, "position": [4.5, 0, 3],)");
+    Place(R"({"quad": 8, "grain": 0, "color": "grey"})", R"("position": [0, 0, 12],)");
+    const auto spread = [&](Vector3 from) {
+        float least = 1, most = 0;
+        for (int step = 0; step < 12; ++step) {
+            const float red = ColorAt(from + Vector3{0.31f * static_cast<float>(step), 0, 0}).r;
+            least = std::min(least, red);
+            most = std::max(most, red);
+        }
+        return most - least;
+    };
+    EXPECT_GT(spread({-7, 0, 3}), 0.02f);
+    EXPECT_GT(spread({2, 0, 3}), 0.02f);
+    EXPECT_LT(spread({-2, 0, 12}), 0.01f);
 }
 
 TEST_F(DrawingTest, ACrowdIsDrawnInOneCallAPassWithEachInItsOwnPose) {

@@ -17,7 +17,8 @@ constexpr float kScreenDepth = 10000;
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(Window& window) : _window(window), _lists(_device), _cameraPass(_device, _lists) {}
+FrameRenderer::FrameRenderer(Window& window)
+    : _window(window), _lists(_device), _cameraPass(_device, _lists), _stretch(_device) {}
 
 void FrameRenderer::DrawAndPresent() {
     DrawFrame();
@@ -41,7 +42,7 @@ void FrameRenderer::DrawUnseenIfDue() {
     for (const Camera* camera : _baseCameras) {
         if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, WorldTarget());
     }
-    if (_world) _world->CopyTo(*_frame);
+    if (_world) _stretch.Draw(*_world, *_frame);
     glFinish();
     _lastFrameStats = _device.stats;
 }
@@ -68,7 +69,7 @@ void FrameRenderer::DrawFrame() {
     for (const Camera* camera : _baseCameras) {
         if (camera) DrawStack(*camera);
     }
-    if (_world) _world->CopyTo(*_frame);
+    if (_world) _stretch.Draw(*_world, *_frame);
     DrawScreenLists();
     _lastFrameStats = _device.stats;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/StretchPass.h"
 
 class Window;
 
@@ -45,6 +46,7 @@ private:
     GlDevice _device;
     ListPass _lists;
     CameraPass _cameraPass;
+    StretchPass _stretch;
     std::optional<RenderTarget> _frame;
     /// Where the cameras draw when the world is drawn smaller than the screen.
     std::optional<RenderTarget> _world;

@@ -1,6 +1,8 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 GpuMesh::GpuMesh() {
     constexpr size_t stride = sizeof(MeshVertex);
@@ -13,10 +15,13 @@ GpuMesh::GpuMesh() {
     SetAttribute(4, 2, GL_FLOAT, stride, offsetof(MeshVertex, uv));
 }
 
-void GpuMesh::Upload(const MeshData& data) {
+void GpuMesh::Upload(const MeshData& data, std::vector<FaceRun> runs) {
     Bind();
     FillBuffer(GL_ARRAY_BUFFER, _vertices, data.vertices, GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, data.indices, GL_STATIC_DRAW);
     _indexCount = static_cast<uint32_t>(data.indices.size());
     _shadowIndexCount = data.shadowIndexCount;
+    _hasGrain = std::ranges::any_of(data.vertices, [](const MeshVertex& vertex) { return vertex.grain > 0; });
+    _runs = std::move(runs);
+    if (_runs.empty()) _runs.push_back({0, _indexCount});
 }

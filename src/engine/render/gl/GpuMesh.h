@@ -1,16 +1,29 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/render/MeshData.h"
 #include "engine/render/gl/GlObject.h"
+
+/// Indices that one program draws, with the program features that they allow.
+struct FaceRun {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    unsigned features = 0;
+};
 
 class GpuMesh {
 public:
     GpuMesh();
 
-    void Upload(const MeshData& data);
+    /// Without runs, all the indices make one.
+    void Upload(const MeshData& data, std::vector<FaceRun> runs = {});
     void Bind() const { glBindVertexArray(_layout); }
     uint32_t IndexCount() const { return _indexCount; }
     uint32_t ShadowIndexCount() const { return _shadowIndexCount; }
+    std::span<const FaceRun> Runs() const { return _runs; }
+    bool HasGrain() const { return _hasGrain; }
 
 private:
     GlVertexArray _layout;
@@ -18,4 +31,6 @@ private:
     GlBuffer _indices;
     uint32_t _indexCount = 0;
     uint32_t _shadowIndexCount = 0;
+    std::vector<FaceRun> _runs;
+    bool _hasGrain = false;
 };

@@ -11,7 +11,8 @@
 namespace {
 
 /// In the order of `ProgramFeature` and of `TextureUnit`.
-constexpr std::array kFeatureNames{"INSTANCED", "TEXTURED", "UNLIT", "HOLE", "SHADOWS", "SOFT_SHADOWS"};
+constexpr std::array kFeatureNames{"INSTANCED",    "TEXTURED",  "UNLIT",  "HOLE",    "SHADOWS",
+                                   "SOFT_SHADOWS", "FACING_UP", "LIVELY", "UPRIGHT", "GRAINLESS"};
 constexpr std::array kSamplerNames{"uTexture", "uMatrices", "uShadowMap", "uLightMap", "uGrain"};
 
 std::pair<const char*, const char*> SourcesOf(ProgramKind kind) {
@@ -20,6 +21,7 @@ std::pair<const char*, const char*> SourcesOf(ProgramKind kind) {
         case ProgramKind::Surface: return {kSurfaceVertex, kSurfaceFragment};
         case ProgramKind::Depth: return {kSurfaceVertex, kDepthFragment};
         case ProgramKind::Sprite: return {kSpriteVertex, kSpriteFragment};
+        case ProgramKind::Stretch: return {kStretchVertex, kStretchFragment};
         default: return {kListVertex, kListFragment};
     }
 }

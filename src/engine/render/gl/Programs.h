@@ -4,7 +4,7 @@
 
 #include "engine/render/gl/GlObject.h"
 
-enum class ProgramKind { Surface, Depth, Sprite, List };
+enum class ProgramKind { Surface, Depth, Sprite, List, Stretch };
 
 /// Bits that choose a variant of a program. Software GL pays for a branch whether or not it is taken.
 enum ProgramFeature : unsigned {
@@ -14,6 +14,14 @@ enum ProgramFeature : unsigned {
     kHole = 8,
     kShadows = 16,
     kSoftShadows = 32,
+    /// For surfaces that face straight up, whose direction the shader need not find.
+    kFacingUp = 64,
+    /// For copies of meshes some of which flash or shimmer.
+    kLively = 128,
+    /// For surfaces that stand upright, whose direction the shader need find only about the vertical.
+    kUpright = 256,
+    /// For meshes without grain, which need not read the grain texture.
+    kGrainless = 512,
 };
 
 /// Numbers that the shaders share with the code that feeds them.

@@ -75,10 +75,6 @@ void RenderTarget::CopyToWindow(int windowWidth, int windowHeight) const {
     CopyTo(_plain, 0, windowWidth, windowHeight);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& target) const {
-    CopyTo(_plain, target._plain, target._width, target._height);
-}
-
 void RenderTarget::CopyTo(GLuint from, GLuint to, int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);

@@ -24,8 +24,6 @@ public:
 
     Bitmap Read() const;
     void CopyToWindow(int windowWidth, int windowHeight) const;
-    /// Stretched over the whole of a target that is not multisampled.
-    void CopyTo(const RenderTarget& target) const;
 
 private:
     void Attach(GLenum attachment, GLenum format, GLuint storage, int samples) const;

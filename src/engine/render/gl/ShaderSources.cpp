@@ -41,7 +41,7 @@ uniform sampler2D uMatrices;
 out vec3 vFromEye;
 out vec4 vColor;
 flat out vec4 vGlowAndGrain;
-#ifdef INSTANCED
+#ifdef LIVELY
 flat out vec4 vFlash;
 flat out float vShimmer;
 #endif
@@ -74,7 +74,7 @@ void main() {
     vColor = aColor * aTint;
     vec3 glow = aGlow.rgb * aTint.rgb;
     vGlowAndGrain = vec4(glow * glow * max(aGlow.a, uNight), aBoneAndGrain.y / 255.0);
-#ifdef INSTANCED
+#ifdef LIVELY
     vFlash = aFlash;
     vShimmer = aMatrixAndShimmer.y;
 #endif
@@ -92,7 +92,7 @@ const char* const ShaderSources::kSurfaceFragment = R"glsl(
 in vec3 vFromEye;
 in vec4 vColor;
 flat in vec4 vGlowAndGrain;
-#ifdef INSTANCED
+#ifdef LIVELY
 flat in vec4 vFlash;
 flat in float vShimmer;
 #endif
@@ -165,8 +165,21 @@ vec3 Shoulder(vec3 light) {
 }
 
 vec3 Shade(vec3 color, vec3 world) {
+#ifdef FACING_UP
+    // Known when the program is compiled, so that what follows from it is worked out there and not for each pixel.
+    const vec3 normal = vec3(0.0, 1.0, 0.0);
+#elif defined(UPRIGHT)
+    // Level, which the compiler works out what follows from; only the way round is found for each pixel.
+    vec2 level = normalize(cross(dFdy(vFromEye), dFdx(vFromEye)).xz);
+    vec3 normal = vec3(level.x, 0.0, level.y);
+#else
     vec3 normal = normalize(cross(dFdy(vFromEye), dFdx(vFromEye)));
+#endif
+#ifdef GRAINLESS
+    vec3 albedo = color;
+#else
     vec3 albedo = Weather(color, world);
+#endif
     albedo *= albedo;
 
     vec4 lamps = texture(uLightMap, (world.xz + normal.xz * 0.5 - uLightMapMin) * uLightMapPerMetre);
@@ -193,7 +206,7 @@ void main() {
 #ifndef UNLIT
     color.rgb = Shade(color.rgb, world);
 #endif
-#ifdef INSTANCED
+#ifdef LIVELY
     float sweep = abs(fract((world.x + world.y + world.z) * 0.22 - uTime * 0.6) - 0.5);
     color.rgb += vec3(1.0, 0.85, 0.45) * vShimmer * (0.12 + 0.75 * smoothstep(0.14, 0.04, sweep));
     color.rgb = mix(color.rgb, vFlash.rgb, vFlash.a);
@@ -281,4 +294,25 @@ uniform sampler2D uTexture;
 out vec4 oColor;
 
 void main() { oColor = vColor * texture(uTexture, vUv); }
+)glsl";
+
+const char* const ShaderSources::kStretchVertex = R"glsl(
+out vec2 vUv;
+
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                    vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
+    vUv = corners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)glsl";
+
+const char* const ShaderSources::kStretchFragment = R"glsl(
+in vec2 vUv;
+
+uniform sampler2D uTexture;
+
+out vec4 oColor;
+
+void main() { oColor = texture(uTexture, vUv); }
 )glsl";

@@ -11,5 +11,7 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kListVertex;
 extern const char* const kListFragment;
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 
 }  // namespace ShaderSources

@@ -59,7 +59,14 @@ void ShadowMap::Allocate(const QualityLevel& quality) {
     const int size = _size = quality.shadowMapSize;
     _isFiltered = quality.softShadows;
     BindTexture(TextureUnit::Shadow, _depth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    // Software GL compares a float depth as it stands, where it would first unpack a 16-bit one; but only 16-bit
+    // depths are blended from four texels everywhere.
+    if (_isFiltered) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                     nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    }
     // Each filtered lookup compares four texels, which software GL pays for in every shaded pixel.
     const GLint filter = _isFiltered ? GL_LINEAR : GL_NEAREST;
     SetSampling(filter, filter, GL_CLAMP_TO_EDGE);

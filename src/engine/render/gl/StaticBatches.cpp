@@ -5,6 +5,8 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Programs.h"
+#include "engine/render/model/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -12,6 +14,21 @@ namespace {
 constexpr float kSquareMetres = 12;
 /// The column of what is far wider than a square, such as the ground: it would keep its square's batch always in view.
 constexpr int kOversized = std::numeric_limits<int>::max();
+/// The least upward part of a normal that is taken to point straight up, and the most of one that is taken to be level:
+/// within a quarter of a degree.
+constexpr float kStraightUp = 0.99999f;
+constexpr float kLevel = 0.0045f;
+constexpr std::array kFeaturesOf{0u, unsigned{kUpright}, unsigned{kFacingUp}};
+
+/// Adds a group of indices to the runs, joining it to the last run where they share their features.
+void AddRun(std::vector<FaceRun>& runs, uint32_t first, size_t count, unsigned features) {
+    if (count == 0) return;
+    if (!runs.empty() && runs.back().features == features) {
+        runs.back().count += static_cast<uint32_t>(count);
+    } else {
+        runs.push_back({first, static_cast<uint32_t>(count), features});
+    }
+}
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
@@ -59,11 +76,22 @@ const GpuMesh& StaticBatches::MeshOf(Batch& batch) {
     if (std::exchange(batch.builtFingerprint, batch.fingerprint) == batch.fingerprint) return batch.mesh;
     _merged.vertices.clear();
     _merged.indices.clear();
-    _shadowlessIndices.clear();
+    for (auto& groups : _groups) {
+        for (std::vector<uint32_t>& group : groups) group.clear();
+    }
     for (const Renderer* member : batch.members) Append(*member);
-    _merged.shadowIndexCount = static_cast<uint32_t>(_merged.indices.size());
-    _merged.indices.insert(_merged.indices.end(), _shadowlessIndices.begin(), _shadowlessIndices.end());
-    batch.mesh.Upload(_merged);
+    // The casters first, and the others in the opposite order, so that the upward ones of both make one run.
+    std::vector<FaceRun> runs;
+    for (const bool casts : {true, false}) {
+        for (int step = 0; step < kFacings; ++step) {
+            const int facing = casts ? step : kFacings - 1 - step;
+            const std::vector<uint32_t>& group = _groups[casts][facing];
+            AddRun(runs, static_cast<uint32_t>(_merged.indices.size()), group.size(), kFeaturesOf[facing]);
+            _merged.indices.insert(_merged.indices.end(), group.begin(), group.end());
+        }
+        if (casts) _merged.shadowIndexCount = static_cast<uint32_t>(_merged.indices.size());
+    }
+    batch.mesh.Upload(_merged, std::move(runs));
     return batch.mesh;
 }
 
@@ -79,7 +107,17 @@ void StaticBatches::Append(const Renderer& member) {
     }
     const size_t second = matrix.Determinant() < 0 ? 2 : 1;
     for (size_t i = 0; i < data.indices.size(); i += 3) {
-        auto& indices = member.CastsShadows() && i < data.shadowIndexCount ? _merged.indices : _shadowlessIndices;
-        for (const size_t corner : {size_t{0}, second, 3 - second}) indices.push_back(first + data.indices[i + corner]);
+        const std::array corners{first + data.indices[i], first + data.indices[i + second],
+                                 first + data.indices[i + 3 - second]};
+        const bool casts = member.CastsShadows() && i < data.shadowIndexCount;
+        std::vector<uint32_t>& group = _groups[casts][FacingOf(corners)];
+        group.insert(group.end(), corners.begin(), corners.end());
     }
+}
+
+StaticBatches::Facing StaticBatches::FacingOf(const std::array<uint32_t, 3>& corners) const {
+    const auto at = [&](size_t corner) { return _merged.vertices[corners[corner]].position; };
+    const float up = Shapes::Normal({at(0), at(1), at(2)}).y;
+    if (up >= kStraightUp) return kUp;
+    return std::abs(up) <= kLevel ? kUpright : kSlanted;
 }

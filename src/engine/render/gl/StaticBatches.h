@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
         GpuMesh mesh;
     };
 
+    /// Triangles by whether they face straight up, stand upright or neither, for which the shaders need to find less
+    /// and less of their direction.
+    enum Facing { kSlanted, kUpright, kUp, kFacings };
+
     void Begin();
     void Add(const Renderer& renderer, const Material& material);
     void End();
@@ -40,8 +45,10 @@ public:
 
 private:
     void Append(const Renderer& member);
+    Facing FacingOf(const std::array<uint32_t, 3>& corners) const;
 
     std::map<Key, Batch> _batches;
     MeshData _merged;
-    std::vector<uint32_t> _shadowlessIndices;
+    /// By whether they cast shadows, and then by facing.
+    std::array<std::array<std::vector<uint32_t>, kFacings>, 2> _groups;
 };

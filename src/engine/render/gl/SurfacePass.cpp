@@ -1,5 +1,6 @@
 #include "engine/render/gl/SurfacePass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/Camera.h"
@@ -23,6 +24,8 @@ void PointAtInstance(GLuint buffer, size_t index) {
     for (const GLuint attribute : {kTint, kFlash, kMatrixAndShimmer}) glVertexAttribDivisor(attribute, 1);
 }
 
+unsigned GrainOf(const GpuMesh& mesh) { return mesh.HasGrain() ? 0u : unsigned{kGrainless}; }
+
 }  // namespace
 
 template <class DrawRun>
@@ -36,17 +39,17 @@ void SurfacePass::ForEachRun(std::span<const Item> items, DrawRun draw) {
         const GpuMesh& mesh = _device.assets.Get(*items[first].mesh);
         mesh.Bind();
         PointAtInstance(_instanceBuffer, first);
-        draw(items[first], mesh, end - first);
+        draw(items.subspan(first, end - first), mesh);
     }
 }
 
 void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
     _device.programs.Use(ProgramKind::Depth, kInstanced);
-    ForEachRun(queue.casters, [&](const Item& item, const GpuMesh& mesh, size_t count) {
+    ForEachRun(queue.casters, [&](std::span<const Item> run, const GpuMesh& mesh) {
         // Skinned meshes keep all their faces, so those turned from the sun add nothing to the map.
-        SetCapability(GL_CULL_FACE, !item.mesh->Data().bones.empty());
-        glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
-        _device.Draw(GL_TRIANGLES, 0, mesh.ShadowIndexCount(), count);
+        SetCapability(GL_CULL_FACE, !run.front().mesh->Data().bones.empty());
+        glFrontFace(run.front().isMirrored ? GL_CCW : GL_CW);
+        _device.Draw(GL_TRIANGLES, 0, mesh.ShadowIndexCount(), run.size());
     });
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
@@ -60,22 +63,30 @@ void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
 void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     GlDevice::SetDepthMode(DepthMode::TestAndWrite);
     DrawInstances(queue.opaque, camera, lighting);
-    for (const SurfaceQueue::BatchItem& batch : queue.batches) {
-        const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
-        UseMaterial(*batch.material, camera, lighting);
-        batch.mesh->Bind();
-        glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
-        _device.Draw(GL_TRIANGLES, 0, batch.mesh->IndexCount());
-    }
+    for (const SurfaceQueue::BatchItem& batch : queue.batches) DrawBatch(batch, camera, lighting);
     GlDevice::SetDepthMode(DepthMode::Test);
     DrawInstances(queue.blended, camera, lighting);
 }
 
+void SurfacePass::DrawBatch(const SurfaceQueue::BatchItem& batch, const Camera& camera, unsigned lighting) {
+    const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
+    batch.mesh->Bind();
+    glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
+    // Two-sided faces that face up show their undersides too, whose direction only the general program finds.
+    const unsigned allowed = batch.material->IsTwoSided() ? ~unsigned{kFacingUp} : ~0u;
+    for (const FaceRun& run : batch.mesh->Runs()) {
+        UseMaterial(*batch.material, camera, lighting | (run.features & allowed) | GrainOf(*batch.mesh));
+        _device.Draw(GL_TRIANGLES, run.first, run.count);
+    }
+}
+
 void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting) {
-    ForEachRun(items, [&](const Item& item, const GpuMesh& mesh, size_t count) {
-        UseMaterial(*item.material, camera, lighting | kInstanced);
-        glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
-        _device.Draw(GL_TRIANGLES, 0, mesh.IndexCount(), count);
+    ForEachRun(items, [&](std::span<const Item> run, const GpuMesh& mesh) {
+        const bool isLively = std::ranges::any_of(
+            run, [](const Item& item) { return item.instance.flash.a > 0 || item.instance.shimmer != 0; });
+        UseMaterial(*run.front().material, camera, lighting | kInstanced | (isLively ? kLively : 0u) | GrainOf(mesh));
+        glFrontFace(run.front().isMirrored ? GL_CCW : GL_CW);
+        _device.Draw(GL_TRIANGLES, 0, mesh.IndexCount(), run.size());
     });
     glFrontFace(GL_CW);
 }
@@ -83,7 +94,7 @@ void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camer
 void SurfacePass::UseMaterial(const Material& material, const Camera& camera, unsigned features) {
     const Shader& shader = material.UsedShader();
     const float holeSize = shader.CutsHole() ? material.Properties().GetFloat(ShaderProperty::Size) : 0;
-    if (!shader.IsLit()) features = (features & kInstanced) | kUnlit;
+    if (!shader.IsLit()) features = (features & (kInstanced | kLively)) | kUnlit;
     if (holeSize > 0) features |= kHole;
     if (material.MainTexture()) features |= kTextured;
 

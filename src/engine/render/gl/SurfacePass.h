@@ -22,6 +22,7 @@ private:
     template <class DrawRun>
     void ForEachRun(std::span<const Item> items, DrawRun draw);
     void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
+    void DrawBatch(const SurfaceQueue::BatchItem& batch, const Camera& camera, unsigned lighting);
     void UseMaterial(const Material& material, const Camera& camera, unsigned features);
 
     GlDevice& _device;
