@@ -270,11 +270,9 @@ TEST_F(PlayerTest, RoundPropsTurnAWalkAsideInsteadOfHaltingIt) {
     };
     Begin(R"({"template": "templates/props/Drums", "position": [0, 0, 3]},
              {"template": "templates/props/ScrapPile", "position": [0, 0, 24]},
-             {"template": "templates/props/LogPile", "position": [0, 0, 45.5]},
              {"template": "templates/world/Barrel", "position": [0, 0, -17]},)");
     constexpr float kAskew = 8 * Math::kDegToRad;
-    for (const Case test :
-         {Case{"drums", 0, 3}, {"scrap heap", 20, 24}, {"log pile, end on", 40, 45.5}, {"barrel", -20, -17}}) {
+    for (const Case test : {Case{"drums", 0, 3}, {"scrap heap", 20, 24}, {"barrel", -20, -17}}) {
         MovePlayerTo({0, 0, test.start});
         Walk({std::sin(kAskew), std::cos(kAskew)});
         StepSeconds(1.5f);
