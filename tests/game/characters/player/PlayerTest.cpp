@@ -281,3 +281,32 @@ TEST_F(PlayerTest, RoundPropsTurnAWalkAsideInsteadOfHaltingIt) {
         Walk({});
     }
 }
+
+/// A wall slides a walk met 20 degrees off head-on at a third of its speed, and one met at 45 degrees at 0.7.
+TEST_F(PlayerTest, AWalkSlidesPastPropsAsAlongAWall) {
+    struct Case {
+        const char* where;
+        Vector3 start;
+        float heading;
+    };
+    Begin(R"({"template": "templates/yard/TimberYard"}, {"template": "templates/yard/Scrapyard"},
+             {"template": "templates/clinic/HighStreet"},
+             {"layer": "Ground", "static": true, "components": {"BoxCollider": {"_center": [0, -0.5, 40], "_size": [160, 1, 200]}}},)");
+    const float speed = ThePlayer()._pMaxMoveSpeed();
+    for (const Case test : {Case{"past a log pile's corner", {-8.4f, 0, 23.2f}, -45},
+                            {"along the scrapyard's back fence past the heap", {10.5f, 0, 84.5f}, 45},
+                            {"behind the crane", {10.5f, 0, 84.5f}, -45},
+                            {"along the back fence past the drums", {2, 0, 86}, 45},
+                            {"along the boxes on the sidewalk", {-14, 0, 4.5f}, -20}}) {
+        MovePlayerTo(test.start);
+        Walk({std::sin(test.heading * Math::kDegToRad), std::cos(test.heading * Math::kDegToRad)});
+        float slowest = speed;
+        for (int window = 0; window < 8 && Vector3::Distance(test.start, ThePlayer()._pPosition()) < 4; ++window) {
+            const Vector3 last = ThePlayer()._pPosition();
+            StepSeconds(0.3f);
+            slowest = std::min(slowest, Vector3::Distance(last, ThePlayer()._pPosition()) / 0.3f);
+        }
+        EXPECT_GT(slowest, speed / 4) << test.where;
+        Walk({});
+    }
+}
