@@ -270,16 +270,43 @@ TEST_F(PlayerTest, RoundPropsTurnAWalkAsideInsteadOfHaltingIt) {
     };
     Begin(R"({"template": "templates/props/Drums", "position": [0, 0, 3]},
              {"template": "templates/props/ScrapPile", "position": [0, 0, 24]},
-             {"template": "templates/props/LogPile", "position": [0, 0, 45.5]},
              {"template": "templates/world/Barrel", "position": [0, 0, -17]},)");
     constexpr float kAskew = 8 * Math::kDegToRad;
-    for (const Case test :
-         {Case{"drums", 0, 3}, {"scrap heap", 20, 24}, {"log pile, end on", 40, 45.5}, {"barrel", -20, -17}}) {
+    for (const Case test : {Case{"drums", 0, 3}, {"scrap heap", 20, 24}, {"barrel", -20, -17}}) {
         MovePlayerTo({0, 0, test.start});
         Walk({std::sin(kAskew), std::cos(kAskew)});
         StepSeconds(1.5f);
         EXPECT_GT(ThePlayer()._pPosition().z, test.middle) << "got past the " << test.prop;
         EXPECT_NEAR(ThePlayer()._pPosition().y, 0, 0.05f) << test.prop;
+        Walk({});
+    }
+}
+
+/// A wall slides a walk met 20 degrees off head-on at a third of its speed, and one met at 45 degrees at 0.7.
+TEST_F(PlayerTest, AWalkSlidesPastPropsAsAlongAWall) {
+    struct Case {
+        const char* where;
+        Vector3 start;
+        float heading;
+    };
+    Begin(R"({"template": "templates/yard/TimberYard"}, {"template": "templates/yard/Scrapyard"},
+             {"template": "templates/clinic/HighStreet"},
+             {"layer": "Ground", "static": true, "components": {"BoxCollider": {"_center": [0, -0.5, 40], "_size": [160, 1, 200]}}},)");
+    const float speed = ThePlayer()._pMaxMoveSpeed();
+    for (const Case test : {Case{"past a log pile's corner", {-8.4f, 0, 23.2f}, -45},
+                            {"along the scrapyard's back fence past the heap", {10.5f, 0, 84.5f}, 45},
+                            {"behind the crane", {10.5f, 0, 84.5f}, -45},
+                            {"along the back fence past the drums", {2, 0, 86}, 45},
+                            {"along the boxes on the sidewalk", {-14, 0, 4.5f}, -20}}) {
+        MovePlayerTo(test.start);
+        Walk({std::sin(test.heading * Math::kDegToRad), std::cos(test.heading * Math::kDegToRad)});
+        float slowest = speed;
+        for (int window = 0; window < 8 && Vector3::Distance(test.start, ThePlayer()._pPosition()) < 4; ++window) {
+            const Vector3 last = ThePlayer()._pPosition();
+            StepSeconds(0.3f);
+            slowest = std::min(slowest, Vector3::Distance(last, ThePlayer()._pPosition()) / 0.3f);
+        }
+        EXPECT_GT(slowest, speed / 4) << test.where;
         Walk({});
     }
 }
