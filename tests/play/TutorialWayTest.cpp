@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/survivors/Survivor.h"
 #include "game/characters/zombies/Zombie.h"
@@ -43,13 +45,20 @@ const ZombieSpawner* GateWave() {
 
 /// How far ahead of the player, in metres, a speaker may stand before a bubble of two lines over her is held down by
 /// the screen's top margin onto the player below her. The tutorial's camera looks up the scene's z axis.
-constexpr float kMostLeadOfASpeaker = 1.8f;
+constexpr float kMostLeadOfATwoLineSpeaker = 1.8f;
 /// Where a barrel's zombies stand to be caught by its blast, in metres.
 constexpr float kBarrelReach = 6;
 /// From the camp gate, in metres, within which it is in plain view.
 constexpr float kGateInSight = 12;
 
 const Player& ThePlayer() { return *MissionSceneManager::_pInstance()->_pPlayer(); }
+
+int LinesIn(const DialogueHandler& speaker) {
+    const Label& text = *speaker._pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
+    // The bubble fits itself to a new line in the frames that follow, while the line is typed out.
+    if (text.VisibleCharacters() < text.CharacterCount()) return 0;
+    return text.TextBounds().height > 1.5f * text.FontSize() ? 2 : 1;
+}
 
 const DialogueHandler* Speaking(std::string_view id) {
     const DialogueHandler* handler = DialogueEntry::GetHandlerById(id);
@@ -74,13 +83,18 @@ bool IsAnyZombieAt(Vector3 place) {
 
 /// What a newcomer sees at the moments that show the way: who speaks, what a line points at, where the next fight is.
 struct WayWatch {
-    float driverLead = -Math::kMaxFloat;
+    /// Those of the driver's lines that would stand over the player.
+    std::set<std::string> driverLinesOverThePlayer;
     std::map<std::string, bool> isBarrelLineWithItsZombies{{"Mechanic", false}, {"Camper", false}};
     float gateDistanceWhenLed = Math::kMaxFloat;
 
     void Look() {
         if (const DialogueHandler* driver = Speaking("Driver")) {
-            driverLead = std::max(driverLead, driver->_pOwner()->_pPosition().z - ThePlayer()._pPosition().z);
+            const float lead = driver->_pOwner()->_pPosition().z - ThePlayer()._pPosition().z;
+            if (lead > kMostLeadOfATwoLineSpeaker && LinesIn(*driver) > 1) {
+                driverLinesOverThePlayer.insert(
+                    driver->_pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>()->GetText());
+            }
         }
         for (auto& [id, isSeen] : isBarrelLineWithItsZombies) {
             const DialogueHandler* speaker = Speaking(id);
@@ -109,7 +123,7 @@ TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
             return MissionController::GetZombiePhase() == eZombiePhase::THREE;
         }));
 
-        EXPECT_LE(watch.driverLead, kMostLeadOfASpeaker) << "The driver spoke from up the screen, over the player.";
+        EXPECT_THAT(watch.driverLinesOverThePlayer, testing::IsEmpty()) << "The driver spoke from up the screen.";
         for (const auto& [id, isSeen] : watch.isBarrelLineWithItsZombies) {
             EXPECT_TRUE(isSeen) << id << " spoke of the barrel while no zombie stood at it.";
         }
