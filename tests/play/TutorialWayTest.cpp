@@ -1,11 +1,22 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "game/characters/player/Player.h"
 #include "game/characters/survivors/Survivor.h"
 #include "game/characters/zombies/Zombie.h"
 #include "game/characters/zombies/ZombieSpawner.h"
+#include "game/meta/dialogue/DialogueHandler.h"
+#include "game/meta/dialogue/DialogueSpeechBubble.h"
+#include "game/meta/tutorial/FtueController.h"
 #include "game/meta/tutorial/InitialFtueSceneManager.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionSceneManager.h"
+#include "game/missions/world/ExplosiveBarrel.h"
 #include "play/PlayTest.h"
 #include "savedata/SaveDataFacade.h"
 
@@ -30,6 +41,95 @@ const ZombieSpawner* GateWave() {
         if (spawner && spawner->_pId() == "ftue-gate") return spawner;
     }
     return nullptr;
+}
+
+/// How far ahead of the player, in metres, a speaker may stand before a bubble of two lines over her is held down by
+/// the screen's top margin onto the player below her. The tutorial's camera looks up the scene's z axis.
+constexpr float kMostLeadOfATwoLineSpeaker = 1.8f;
+/// Where a barrel's zombies stand to be caught by its blast, in metres.
+constexpr float kBarrelReach = 6;
+/// From the camp gate, in metres, within which it is in plain view.
+constexpr float kGateInSight = 12;
+
+const Player& ThePlayer() { return *MissionSceneManager::_pInstance()->_pPlayer(); }
+
+int LinesIn(const DialogueHandler& speaker) {
+    const Label& text = *speaker._pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
+    // The bubble fits itself to a new line in the frames that follow, while the line is typed out.
+    if (text.VisibleCharacters() < text.CharacterCount()) return 0;
+    return text.TextBounds().height > 1.5f * text.FontSize() ? 2 : 1;
+}
+
+const DialogueHandler* Speaking(std::string_view id) {
+    const DialogueHandler* handler = DialogueEntry::GetHandlerById(id);
+    const DialogueSpeechBubble* bubble = handler ? handler->_pSpeechBubble() : nullptr;
+    return bubble && bubble->Object().IsActiveInHierarchy() ? handler : nullptr;
+}
+
+Vector3 NearestBarrel(Vector3 to) {
+    const auto barrels = Scenes::FindComponents<ExplosiveBarrel>(Inactive::Include);
+    const auto distance = [&](const Ref<ExplosiveBarrel>& barrel) {
+        return Vector3::Distance(barrel->Object().Position(), to);
+    };
+    return (*std::ranges::min_element(barrels, {}, distance))->Object().Position();
+}
+
+bool IsAnyZombieAt(Vector3 place) {
+    return std::ranges::any_of(Zombie::_pAllZombies(), [&](const Zombie* zombie) {
+        return zombie && !zombie->_pIsDead() && zombie->Object().IsActiveInHierarchy() &&
+               Vector3::Distance(zombie->_pPosition(), place) <= kBarrelReach;
+    });
+}
+
+/// What a newcomer sees at the moments that show the way: who speaks, what a line points at, where the next fight is.
+struct WayWatch {
+    /// Those of the driver's lines that would stand over the player.
+    std::set<std::string> driverLinesOverThePlayer;
+    std::map<std::string, bool> isBarrelLineWithItsZombies{{"Mechanic", false}, {"Camper", false}};
+    float gateDistanceWhenLed = Math::kMaxFloat;
+
+    void Look() {
+        if (const DialogueHandler* driver = Speaking("Driver")) {
+            const float lead = driver->_pOwner()->_pPosition().z - ThePlayer()._pPosition().z;
+            if (lead > kMostLeadOfATwoLineSpeaker && LinesIn(*driver) > 1) {
+                driverLinesOverThePlayer.insert(
+                    driver->_pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>()->GetText());
+            }
+        }
+        for (auto& [id, isSeen] : isBarrelLineWithItsZombies) {
+            const DialogueHandler* speaker = Speaking(id);
+            if (speaker && IsAnyZombieAt(NearestBarrel(speaker->_pOwner()->_pPosition()))) isSeen = true;
+        }
+        if (gateDistanceWhenLed == Math::kMaxFloat &&
+            FtueController::IsModuleComplete(FtueController::eModuleType::REACH_HOME_BASE)) {
+            gateDistanceWhenLed =
+                Vector3::Distance(Scenes::FindObject("Camp gate")->Position(), ThePlayer()._pPosition());
+        }
+    }
+};
+
+/// Each line of the tutorial shows where its words are true: over the one who speaks, while the zombies it speaks of
+/// stand at the barrel, and the camp's beacon in sight of the gate that is to be held next.
+TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
+    const auto play = [&] {
+        Bot bot(WholeGame());
+        ASSERT_TRUE(Play(bot, [] {
+            return IsIn("MissionFtue") && MissionSceneManager::_pInstance() &&
+                   MissionSceneManager::_pInstance()->_pPlayer();
+        }));
+        WayWatch watch;
+        ASSERT_TRUE(Play(bot, [&] {
+            watch.Look();
+            return MissionController::GetZombiePhase() == eZombiePhase::THREE;
+        }));
+
+        EXPECT_THAT(watch.driverLinesOverThePlayer, testing::IsEmpty()) << "The driver spoke from up the screen.";
+        for (const auto& [id, isSeen] : watch.isBarrelLineWithItsZombies) {
+            EXPECT_TRUE(isSeen) << id << " spoke of the barrel while no zombie stood at it.";
+        }
+        EXPECT_LE(watch.gateDistanceWhenLed, kGateInSight);
+    };
+    Launch(play, Ending::Killed);
 }
 
 /// A survivor who is still waiting when the first zombie comes stops calling for help and only stands there, so the
