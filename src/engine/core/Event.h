@@ -63,7 +63,17 @@ public:
         std::erase_if(Edit(), [&](const Subscriber& subscriber) { return subscriber.owner.key == owner.key; });
     }
 
-    void Clear() { _list.reset(); }
+    /// Makes room for this many subscribers, so that subscribing them makes no heap allocation.
+    void Reserve(size_t count) { Edit().reserve(count); }
+
+    /// Keeps the list's room for the next subscribers, unless a raise is walking it.
+    void Clear() {
+        if (_list && _list.use_count() == 1) {
+            _list->clear();
+        } else {
+            _list.reset();
+        }
+    }
 
     bool HasSubscribers() const {
         if (!_list) return false;
