@@ -63,7 +63,17 @@ public:
         std::erase_if(Edit(), [&](const Subscriber& subscriber) { return subscriber.owner.key == owner.key; });
     }
 
-    void Clear() { _list.reset(); }
+    /// Makes room for this many subscribers, so that subscribing them makes no heap allocation.
+    void Reserve(size_t count) { Edit().reserve(count); }
+
+    /// Keeps the list's room for the next subscribers, unless a raise is walking it. The list is out of the event while
+    /// its callbacks are destroyed, as one of them may subscribe again.
+    void Clear() {
+        std::shared_ptr<List> list = std::move(_list);
+        if (!list || list.use_count() > 1) return;
+        list->clear();
+        if (!_list) _list = std::move(list);
+    }
 
     bool HasSubscribers() const {
         if (!_list) return false;

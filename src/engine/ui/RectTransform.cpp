@@ -4,6 +4,16 @@
 
 #include "engine/ui/UiElement.h"
 
+namespace {
+
+/// Most rectangles hold one or two elements. Their room is made with the rectangle, at a load, rather than when an
+/// element is first shown.
+constexpr size_t kElementRoom = 2;
+
+}  // namespace
+
+RectTransform::RectTransform() { _elements.reserve(kElementRoom); }
+
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
     type.Field("anchor", &RectTransform::_anchor)
         .Field("position", &RectTransform::_position)

@@ -18,6 +18,8 @@ class RectTransform : public Component {
 public:
     enum class Edge { Left, Right, Top, Bottom };
 
+    RectTransform();
+
     static void Describe(TypeBuilder<RectTransform>& type);
 
     /// Fractions of the parent's rectangle.

@@ -136,6 +136,8 @@ private:
     /// Callbacks that run once. Those added while they run wait for the next time.
     class Completion {
     public:
+        Completion();
+
         void Add(Action action);
         void Drop() { _actions.clear(); }
         /// False when none was pending.

@@ -3,6 +3,19 @@
 #include "presentation/screens/ScreenBase.h"
 #include "presentation/screens/ScreenFlow.h"
 
+namespace {
+
+/// A show or an exit seldom holds more than a caller's completion and a transition's.
+constexpr size_t kCompletionRoom = 2;
+
+}  // namespace
+
+/// The room is made with the screen, at a load, so that its first show makes no heap allocation for it.
+ScreenBase::Completion::Completion() {
+    _actions.reserve(kCompletionRoom);
+    _room.reserve(kCompletionRoom);
+}
+
 void ScreenBase::Completion::Add(Action action) {
     if (action) _actions.push_back(std::move(action));
 }

@@ -38,6 +38,7 @@ void ScreenFacade::RegisterScreen(ScreenBase* screen) {
     if (_screenSingletons.try_emplace(&screen->Type(), screen).first->second != screen) {
         Log::Error("[ScreenFacade] Different {} singleton already registered!", screen->Type().fullName);
     }
+    KeepRoomForLocation(*screen);
     screen->RegisterScreen();
     _pOnRegisterScreen.Raise(screen);
     EndRegisteringScreens();

@@ -96,6 +96,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void CreateFlows();
+    void KeepRoomForLocation(const ScreenBase& screen);
     void OnEndScreenRegistrationJobs();
     ScreenFlow* MainFlowFor(std::string_view operation) const;
     SceneObject& ParentFor(const ScreenBase& prefab) const;

@@ -18,6 +18,7 @@ std::pair<bool, int> DepthOf(const ScreenFlow* flow) {
 }  // namespace
 
 void ScreenFacade::CreateFlows() {
+    _activeScreenFlows.reserve(static_cast<size_t>(std::max(_screenFlowCountMax, 0)));
     _screenFlowPool.emplace(_screenFlowCountMax, [this] {
         auto flow = std::make_shared<ScreenFlow>();
         flow->_pOnScreenChanged.Subscribe(this, [this, changed = flow.get()] { OnScreenChanged(changed); });
@@ -99,6 +100,15 @@ void ScreenFacade::RefreshCurrentScreen() {
         if (screen && !screen->_pIsLayer()) current = screen;
     }
     if (std::exchange(_currentScreen, current) != current) _pOnCurrentScreenChanged.Raise();
+}
+
+/// Room for a location of as many screens as there are flows, each with the longest name registered, so that a change
+/// of location makes no heap allocation.
+void ScreenFacade::KeepRoomForLocation(const ScreenBase& screen) {
+    const size_t room = (screen._pScreenName().size() + 1) * static_cast<size_t>(std::max(_screenFlowCountMax, 1));
+    for (std::string* location : {&_currentLocationBuilder, &_currentLocation, &_previousLocation}) {
+        if (location->capacity() < room) location->reserve(room);
+    }
 }
 
 void ScreenFacade::RefreshCurrentLocation() {

@@ -8,6 +8,8 @@ namespace {
 constexpr char kLogTag[] = "[ScreenFlow] ";
 /// Room that the history keeps from the start, so that a change seldom grows it.
 constexpr size_t kHistoryRoom = 8;
+/// A popup's end and the facade's return of the flow to its pool.
+constexpr size_t kEndRoom = 2;
 
 ScreenTransition::EOrder OrderFor(const ScreenBase& screen) {
     using enum ScreenTransition::EOrder;
@@ -16,7 +18,10 @@ ScreenTransition::EOrder OrderFor(const ScreenBase& screen) {
 
 }  // namespace
 
-ScreenFlow::ScreenFlow() { _screenHistory.reserve(kHistoryRoom); }
+ScreenFlow::ScreenFlow() {
+    _screenHistory.reserve(kHistoryRoom);
+    _pOnEnd.Reserve(kEndRoom);
+}
 
 ScreenBase* ScreenFlow::_pCurrentScreen() const {
     return _currentScreen ? _currentScreen.Get() : _screenTransition._pCurrentScreen();

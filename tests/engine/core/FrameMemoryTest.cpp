@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
@@ -26,6 +27,32 @@ TEST(BlockPoolTest, LiveBlocksNeverShareAndAGivenBackBlockIsLentAgain) {
         EXPECT_TRUE(live.contains(again)) << size;
         BlockPool::Give(again, size);
     }
+}
+
+TEST(EventTest, AReservedOrClearedEventTakesItsSubscribersWithoutAHeapAllocationAndARaiseKeepsItsSnapshot) {
+    Event<> event;
+    event.Reserve(2);
+    int heard = 0;
+    const uint64_t before = HeapAllocations();
+    for (int round = 0; round < 2; ++round) {
+        event.Subscribe([&heard] { ++heard; });
+        event.Subscribe(&heard, [&heard] { heard += 10; });
+        event.Raise();
+        event.Clear();
+    }
+    EXPECT_EQ(HeapAllocations() - before, 0u);
+    EXPECT_EQ(heard, 22);
+    EXPECT_FALSE(event.HasSubscribers());
+
+    event.Subscribe([&] {
+        event.Clear();
+        event.Subscribe([&heard] { heard += 100; });
+    });
+    event.Subscribe([&heard] { ++heard; });
+    event.Raise();
+    EXPECT_EQ(heard, 23);
+    event.Raise();
+    EXPECT_EQ(heard, 123);
 }
 
 TEST(LogTest, AMessageThatNobodyHearsIsNotMadeAndAHeardOneIsWhole) {

@@ -261,27 +261,34 @@ TEST_F(ScreenTest, ACompletionMayStartTheNextChangeWithinTheSameCall) {
     EXPECT_EQ(calls, "pab");
 }
 
-/// As the level-up overlay does in a fight: one that ends at once, as its flash ends, and one that fades out first.
-TEST_F(ScreenTest, AnOverlayThatClosesAgainMakesNoHeapAllocation) {
+/// As the level-up overlay does in a fight: one that ends at once, as its flash ends, and one that fades out first. The
+/// plain one, with an element below it, makes nothing even at its first show.
+TEST_F(ScreenTest, AnOverlayShownAndClosedAgainMakesNoHeapAllocation) {
     Facade().ShowScreen(Add("TheMissionScreen"));
     Settled();
-    ScreenBase* plain = Facade().LoadScreenPrefab(
-        Spawn(R"({"name": "PlainOverlay", "components": {"ScreenBase": {"_screenDepth": 5}}})")
-            .GetComponent<ScreenBase>());
+    ScreenBase* plain =
+        Facade().LoadScreenPrefab(Spawn(R"({"name": "PlainOverlay", "components": {"ScreenBase": {"_screenDepth": 5}},
+                  "children": [{"name": "Flash", "components": {"RectTransform": {}, "Image": {}}}]})")
+                                      .GetComponent<ScreenBase>());
     ScreenBase* fading = Add("FadingOverlay", R"("_screenDepth": 5)");
     for (ScreenBase* overlay : {plain, fading}) {
-        int ends = 0;
-        uint64_t allocations = 0;
-        for (int round = 0; round < 2; ++round) {
-            Facade().ShowPopupOverlay(overlay, nullptr, [&] { ++ends; });
-            Settled();
-            EXPECT_EQ(Facade()._pCurrentLocation(), "TheMissionScreen." + overlay->Name());
+        const std::string shown = "TheMissionScreen." + overlay->Name();
+        int ends = 0, roundsShown = 0;
+        uint64_t allocations[2] = {};
+        for (uint64_t& made : allocations) {
             const uint64_t before = HeapAllocations();
+            Facade().ShowPopupOverlay(overlay, nullptr, [&] { ++ends; });
+            StepSeconds(1);
+            roundsShown += Facade()._pCurrentLocation() == shown;
             overlay->EndFlow();
             StepSeconds(1);
-            allocations = HeapAllocations() - before;
+            made = HeapAllocations() - before;
         }
-        EXPECT_EQ(allocations, 0u) << overlay->Name();
+        if (overlay == plain) {
+            EXPECT_EQ(allocations[0], 0u);
+        }
+        EXPECT_EQ(allocations[1], 0u) << overlay->Name();
+        EXPECT_EQ(roundsShown, 2);
         EXPECT_EQ(ends, 2);
         EXPECT_EQ(Facade()._pCurrentLocation(), "TheMissionScreen");
         EXPECT_FALSE(Facade()._pMoreThanOneFlowActive());
