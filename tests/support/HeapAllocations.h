@@ -2,5 +2,6 @@
 
 #include <cstdint>
 
-/// The calls of `operator new` that the calling thread has made in this test program.
+/// The calls of `operator new` that the calling thread has made in this test program; always 0 under the address
+/// sanitizer, which keeps new and delete to itself.
 uint64_t HeapAllocations();

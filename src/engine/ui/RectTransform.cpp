@@ -6,9 +6,9 @@
 
 namespace {
 
-/// Most rectangles hold one or two elements. Their room is made with the rectangle, at a load, rather than when an
+/// Most rectangles hold one to four elements. Their room is made with the rectangle, at a load, rather than when an
 /// element is first shown.
-constexpr size_t kElementRoom = 2;
+constexpr size_t kElementRoom = 4;
 
 }  // namespace
 
