@@ -66,14 +66,18 @@ TEST_F(UiLayoutTest, ACameraCanvasAgreesWithItsCamera) {
     EXPECT_NEAR(Get<RectTransform>("Box").ScreenToLocal({950, 25}).value().x, -50, 0.1);
 }
 
+/// A world canvas kept within a margin of the screen, on an object named "Speaker" before the main camera.
+constexpr char kSpeakerWithAMargin[] = R"({"children": [
+    {"tag": "MainCamera", "components": {"Camera": {}}},
+    {"name": "Speaker", "children": [
+        {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+            "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [0.02, 0.04, 0.06, 0.08]}}, "children": [
+            {"name": "Box", "components": {"Image": {}}}]}]}]})";
+
 TEST_F(UiLayoutTest, AWorldCanvasSlidesWithinTheScreenMarginAndBackWhenThereIsRoom) {
     Display::SetSize(1000, 500);
-    _root = &Spawn(R"({"children": [
-        {"tag": "MainCamera", "components": {"Camera": {}}},
-        {"name": "Speaker", "position": [11, 5, 10], "children": [
-            {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
-                "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [0.02, 0.04, 0.06, 0.08]}}, "children": [
-                {"name": "Box", "components": {"Image": {}}}]}]}]})");
+    _root = &Spawn(kSpeakerWithAMargin);
+    Find("Speaker").SetPosition({11, 5, 10});
     Step();
     const Rect kept = Get<RectTransform>("Box").ScreenRect();
     EXPECT_NEAR(kept.XMax(), 1000 - 30, 0.5);
@@ -89,12 +93,8 @@ TEST_F(UiLayoutTest, AWorldCanvasSlidesWithinTheScreenMarginAndBackWhenThereIsRo
 
 TEST_F(UiLayoutTest, AWorldCanvasFarToTheSideSlidesInAtAboutTheSizeThatItsDistanceGives) {
     Display::SetSize(1000, 500);
-    _root = &Spawn(R"({"children": [
-        {"tag": "MainCamera", "components": {"Camera": {}}},
-        {"name": "Speaker", "position": [0, 0, 40], "children": [
-            {"scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
-                "Canvas": {"mode": "world", "faceCamera": true, "screenMargin": [0.02, 0.04, 0.06, 0.08]}}, "children": [
-                {"name": "Box", "components": {"Image": {}}}]}]}]})");
+    _root = &Spawn(kSpeakerWithAMargin);
+    Find("Speaker").SetPosition({0, 0, 40});
     Step();
     const float ahead = Get<RectTransform>("Box").ScreenRect().height;
 
