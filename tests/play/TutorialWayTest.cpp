@@ -87,6 +87,8 @@ struct WayWatch {
     std::set<std::string> driverLinesOverThePlayer;
     std::map<std::string, bool> isBarrelLineWithItsZombies{{"Mechanic", false}, {"Camper", false}};
     float gateDistanceWhenLed = Math::kMaxFloat;
+    /// The guard's lines that the player could read whole before the mission ended.
+    std::set<std::string> welcomeLinesRead;
 
     void Look() {
         if (const DialogueHandler* driver = Speaking("Driver")) {
@@ -100,6 +102,11 @@ struct WayWatch {
             const DialogueHandler* speaker = Speaking(id);
             if (speaker && IsAnyZombieAt(NearestBarrel(speaker->_pOwner()->_pPosition()))) isSeen = true;
         }
+        if (const DialogueHandler* guard = Speaking("GuardWelcome");
+            guard && !MissionController::_pIsMissionComplete()) {
+            const Label& text = *guard->_pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
+            if (text.VisibleCharacters() == text.CharacterCount()) welcomeLinesRead.insert(text.GetText());
+        }
         if (gateDistanceWhenLed == Math::kMaxFloat &&
             FtueController::IsModuleComplete(FtueController::eModuleType::REACH_HOME_BASE)) {
             gateDistanceWhenLed =
@@ -109,7 +116,8 @@ struct WayWatch {
 };
 
 /// Each line of the tutorial shows where its words are true: over the one who speaks, while the zombies it speaks of
-/// stand at the barrel, and the camp's beacon in sight of the gate that is to be held next.
+/// stand at the barrel, and the camp's beacon in sight of the gate that is to be held next. The way in to the fire is
+/// not a silent one: the guard calls the team in before the mission ends.
 TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
     const auto play = [&] {
         Bot bot(WholeGame());
@@ -120,9 +128,10 @@ TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
         WayWatch watch;
         ASSERT_TRUE(Play(bot, [&] {
             watch.Look();
-            return MissionController::GetZombiePhase() == eZombiePhase::THREE;
+            return MissionController::_pIsMissionComplete();
         }));
 
+        EXPECT_THAT(watch.welcomeLinesRead, testing::Not(testing::IsEmpty())) << "The mission ended without a word.";
         EXPECT_THAT(watch.driverLinesOverThePlayer, testing::IsEmpty()) << "The driver spoke from up the screen.";
         for (const auto& [id, isSeen] : watch.isBarrelLineWithItsZombies) {
             EXPECT_TRUE(isSeen) << id << " spoke of the barrel while no zombie stood at it.";
