@@ -87,7 +87,7 @@ struct WayWatch {
     std::set<std::string> driverLinesOverThePlayer;
     std::map<std::string, bool> isBarrelLineWithItsZombies{{"Mechanic", false}, {"Camper", false}};
     float gateDistanceWhenLed = Math::kMaxFloat;
-    /// The guard's lines that the player could read whole before the mission ended.
+    /// The camper's lines at the gate that the player could read whole before the mission ended.
     std::set<std::string> welcomeLinesRead;
 
     void Look() {
@@ -102,9 +102,9 @@ struct WayWatch {
             const DialogueHandler* speaker = Speaking(id);
             if (speaker && IsAnyZombieAt(NearestBarrel(speaker->_pOwner()->_pPosition()))) isSeen = true;
         }
-        if (const DialogueHandler* guard = Speaking("GuardWelcome");
-            guard && !MissionController::_pIsMissionComplete()) {
-            const Label& text = *guard->_pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
+        if (const DialogueHandler* camper = Speaking("CamperHome");
+            camper && !MissionController::_pIsMissionComplete()) {
+            const Label& text = *camper->_pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
             if (text.VisibleCharacters() == text.CharacterCount()) welcomeLinesRead.insert(text.GetText());
         }
         if (gateDistanceWhenLed == Math::kMaxFloat &&
@@ -117,7 +117,7 @@ struct WayWatch {
 
 /// Each line of the tutorial shows where its words are true: over the one who speaks, while the zombies it speaks of
 /// stand at the barrel, and the camp's beacon in sight of the gate that is to be held next. The way in to the fire is
-/// not a silent one: the guard calls the team in before the mission ends.
+/// not a silent one: the camper calls the player in before the mission ends.
 TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
     const auto play = [&] {
         Bot bot(WholeGame());
