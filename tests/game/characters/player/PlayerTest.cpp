@@ -297,7 +297,9 @@ TEST_F(PlayerTest, AWalkSlidesPastPropsAsAlongAWall) {
                             {"along the scrapyard's back fence past the heap", {10.5f, 0, 84.5f}, 45},
                             {"behind the crane", {10.5f, 0, 84.5f}, -45},
                             {"along the back fence past the drums", {2, 0, 86}, 45},
-                            {"along the boxes on the sidewalk", {-14, 0, 4.5f}, -20}}) {
+                            {"along the boxes on the sidewalk", {-14, 0, 4.5f}, -20},
+                            {"along the pallet stacks at the west fence", {-17.7f, 0, 29}, -30},
+                            {"off the back fence past the floodlight", {-2.2f, 0, 87.42f}, -110}}) {
         MovePlayerTo(test.start);
         Walk({std::sin(test.heading * Math::kDegToRad), std::cos(test.heading * Math::kDegToRad)});
         float slowest = speed;
