@@ -120,6 +120,7 @@ double FirstFrameMilliseconds(RunningGame& game) {
     Graphics::SetDrawsEveryFrame(true);
     const double start = WallMilliseconds();
     game.Step();
+    Graphics::ShowDrawnFrame();
     const double milliseconds = WallMilliseconds() - start;
     Graphics::SetDrawsEveryFrame(false);
     return milliseconds;

@@ -47,6 +47,10 @@ Bitmap Capture() {
     return Engine::Get<FrameRenderer>().Capture();
 }
 
+void ShowDrawnFrame() {
+    if (CanDraw()) Engine::Get<FrameRenderer>().ShowDrawn();
+}
+
 DrawStats LastFrameStats() { return CanDraw() ? Engine::Get<FrameRenderer>().LastFrameStats() : DrawStats{}; }
 
 }  // namespace Graphics

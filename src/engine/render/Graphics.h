@@ -71,6 +71,10 @@ bool DrawsEveryFrame();
 /// Draws the game as it stands, screen lists included. Throws `NotSupportedError` without a window.
 Bitmap Capture();
 
+/// A drawn frame is shown as the next one begins to draw, so that the graphics device finishes it while the game goes
+/// on; this shows it now, and returns once it is whole.
+void ShowDrawnFrame();
+
 /// Of the last frame drawn or captured.
 DrawStats LastFrameStats();
 

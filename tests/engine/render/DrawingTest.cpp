@@ -253,14 +253,23 @@ TEST_F(DrawingTest, OnALargeScreenTheWorldMayBeStretchedButTheScreenListsStaySha
     DrawList list;
     const Color32 green{0, 255, 0};
     list.AddQuad({{100, 0}, {}, green}, {{100, 720}, {}, green}, {{101, 720}, {}, green}, {{101, 0}, {}, green});
+    // Half over the box: a world stretched under the lists shows through them as it does when they are drawn over it.
+    const Vector2 box = _camera->WorldToScreenPoint({4, 1, 2}).XY();
+    const auto veil = [&](float x, float y) { return DrawVertex{{box.x + x, box.y + y, 0}, {}, {0, 0, 255, 128}}; };
+    list.AddQuad(veil(0, 0), veil(0, 10), veil(10, 10), veil(10, 0));
     Graphics::OnDrawScreen().Subscribe([&](DrawQueue& queue) { queue.Submit(list); });
     for (const int level : {1, 2}) {
         Quality::SetLevel(level);
-        EXPECT_TRUE(IsRedAt({4, 1, 2}));
+        EXPECT_TRUE(IsRedAt({4, 1, 2.2f}));
         EXPECT_FALSE(IsRedAt({0, 1, 2}));
         EXPECT_FALSE(IsRedAt({4, 1, -2}));
         EXPECT_EQ(PixelAt({100.5f, 300}), Color::Green());
         EXPECT_LT(PixelAt({101.5f, 300}).g, 0.9f);
+        const Color veiled = PixelAt(box + Vector2{5, 5});
+        const Color red = ColorAt({4, 1, 2.2f});
+        EXPECT_NEAR(veiled.r, red.r * 0.5f, 0.02f) << level;
+        EXPECT_NEAR(veiled.b, 0.5f, 0.02f) << level;
+        EXPECT_EQ(veiled.a, 1) << level;
     }
 }
 

@@ -18,10 +18,19 @@ constexpr float kScreenDepth = 10000;
 }  // namespace
 
 FrameRenderer::FrameRenderer(Window& window)
-    : _window(window), _lists(_device), _cameraPass(_device, _lists), _stretch(_device) {}
+    : _window(window), _lists(_device), _screenLists(_device), _cameraPass(_device, _lists), _stretch(_device) {}
 
+/// A frame is shown as the next one begins to draw, so that the driver draws its pixels while the next is simulated.
 void FrameRenderer::DrawAndPresent() {
+    ShowDrawn();
     DrawFrame();
+    glFlush();
+    _isDrawnUnshown = true;
+}
+
+void FrameRenderer::ShowDrawn() {
+    if (!std::exchange(_isDrawnUnshown, false)) return;
+    Compose();
     if (_window.IsOffscreen()) return glFinish();
     _frame->CopyToWindow(_window.PixelWidth(), _window.PixelHeight());
     _window.Present();
@@ -35,6 +44,7 @@ void FrameRenderer::OnSceneOpened(const std::string& name) {
 /// play goes the same whether or not frames are drawn.
 void FrameRenderer::DrawUnseenIfDue() {
     if (!std::exchange(_isUnseenFrameDue, false)) return;
+    ShowDrawn();
     _device.stats = {};
     PrepareFrameTarget();
     ListBaseCameras();
@@ -42,13 +52,15 @@ void FrameRenderer::DrawUnseenIfDue() {
     for (const Camera* camera : _baseCameras) {
         if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, WorldTarget());
     }
-    if (_world) _stretch.Draw(*_world, *_frame);
+    Compose();
     glFinish();
     _lastFrameStats = _device.stats;
 }
 
 Bitmap FrameRenderer::Capture() {
+    ShowDrawn();
     DrawFrame();
+    Compose();
     return _frame->Read();
 }
 
@@ -69,9 +81,12 @@ void FrameRenderer::DrawFrame() {
     for (const Camera* camera : _baseCameras) {
         if (camera) DrawStack(*camera);
     }
-    if (_world) _stretch.Draw(*_world, *_frame);
     DrawScreenLists();
     _lastFrameStats = _device.stats;
+}
+
+void FrameRenderer::Compose() {
+    if (_world) _stretch.Draw(*_world, *_frame);
 }
 
 void FrameRenderer::PrepareFrameTarget() {
@@ -116,13 +131,19 @@ void FrameRenderer::DrawStack(const Camera& camera) {
     if (camera.Target()) target.Resolve();
 }
 
-/// Before the target is resolved, so that the edges of their triangles are smoothed too.
+/// Before the target is resolved, so that the edges of their triangles are smoothed too. A world drawn smaller goes
+/// under them afterwards, so that they need not wait for its pixels: over a clear frame, what they cover and what they
+/// add is kept in its alpha.
 void FrameRenderer::DrawScreenLists() {
     _screenQueue.Clear();
     Log::Guard(nullptr, [&] { Graphics::OnDrawScreen().Raise(_screenQueue); });
     const Vector2 size = Display::Size();
     _frame->Bind();
+    if (_world) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     _device.SetView({.viewProjection = Matrix4::Orthographic(0, size.x, 0, size.y, -kScreenDepth, kScreenDepth)});
-    _lists.Draw(_screenQueue, false);
+    _screenLists.Draw(_screenQueue, false);
     _frame->Resolve();
 }

@@ -22,6 +22,7 @@ public:
     DrawStats LastFrameStats() const { return _lastFrameStats; }
 
     void DrawAndPresent();
+    void ShowDrawn();
     /// The graphics driver readies its programs for each kind of surface the first time one is drawn, which on
     /// software GL takes as long as several frames, and keeps them for the process. Where frames are not drawn every
     /// frame, the frame that first opens a scene draws one that no one sees, so that this work falls in the load and
@@ -35,6 +36,7 @@ public:
 
 private:
     void DrawFrame();
+    void Compose();
     void PrepareFrameTarget();
     void PrepareWorldTarget();
     const RenderTarget& WorldTarget() const { return _world ? *_world : *_frame; }
@@ -45,6 +47,8 @@ private:
     Window& _window;
     GlDevice _device;
     ListPass _lists;
+    /// Apart from the world's, so that filling them waits for nothing that the world's pixels still need.
+    ListPass _screenLists;
     CameraPass _cameraPass;
     StretchPass _stretch;
     std::optional<RenderTarget> _frame;
@@ -55,4 +59,5 @@ private:
     DrawStats _lastFrameStats;
     std::set<std::string, std::less<>> _openedScenes;
     bool _isUnseenFrameDue = false;
+    bool _isDrawnUnshown = false;
 };

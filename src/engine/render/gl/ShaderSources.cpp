@@ -48,9 +48,6 @@ flat out float vShimmer;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-#ifdef SHADOWS
-out vec3 vShadowAt;
-#endif
 #endif
 
 vec3 WorldPosition() {
@@ -81,9 +78,6 @@ void main() {
 #ifdef TEXTURED
     vUv = vec2(aUv.x, 1.0 - aUv.y);
 #endif
-#ifdef SHADOWS
-    vShadowAt = (uWorldToShadow * vec4(world, 1.0)).xyz;
-#endif
 #endif
 }
 )glsl";
@@ -98,10 +92,6 @@ flat in float vShimmer;
 #endif
 #ifdef TEXTURED
 in vec2 vUv;
-#endif
-#ifdef SHADOWS
-// Where the map holds what the sun sees of this point, as the map's position is linear in the world's.
-in vec3 vShadowAt;
 #endif
 
 uniform sampler2D uTexture;
@@ -130,7 +120,9 @@ void CutHole(float height) {
 
 float SunVisibility(vec3 world, vec3 normal) {
 #ifdef SHADOWS
-    vec3 at = vShadowAt + mat3(uWorldToShadow) * normal * uShadowBias;
+    // Found for each pixel rather than passed down from the corners: software GL sets up each triangle's passed values
+    // in one thread, and shades its pixels in many.
+    vec3 at = (uWorldToShadow * vec4(world + normal * uShadowBias, 1.0)).xyz;
 #ifdef SOFT_SHADOWS
     vec2 spread = vec2(1.3, 0.5) * uShadowTexel;
     float lit = 0.25 * (texture(uShadowMap, at + vec3(spread.x, spread.y, 0.0)) +

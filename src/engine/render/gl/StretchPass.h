@@ -3,7 +3,7 @@
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/RenderTarget.h"
 
-/// Stretches one target's picture over the whole of another, blended from the four nearest texels.
+/// Stretches one target's picture under the whole of another, blended from the four nearest texels.
 ///
 /// Software GL copies a framebuffer by drawing too, and through a program of its own that does more for each pixel
 /// than this one.
@@ -11,6 +11,7 @@ class StretchPass {
 public:
     explicit StretchPass(GlDevice& device) : _device(device) {}
 
+    /// Behind what the other holds, which is premultiplied and was drawn over a clear target.
     void Draw(const RenderTarget& from, const RenderTarget& to);
 
 private:
