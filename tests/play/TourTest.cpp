@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "app/startup/Facades.h"
@@ -5,6 +6,7 @@
 #include "game/meta/dialogue/DialogueHandler.h"
 #include "game/meta/homebase/Cutscene.h"
 #include "game/meta/ui/ScreenHelper.h"
+#include "game/missions/world/CameraManager.h"
 #include "play/PlayTest.h"
 #include "presentation/screens/ScreenFacade.h"
 
@@ -14,6 +16,15 @@ constexpr float kSecondsBetweenViews = 15;
 constexpr float kSecondsBetweenCutsceneViews = 2.5f;
 /// Some overlays are gone again within a second.
 constexpr float kSettlingSeconds = 0.15f;
+/// A look elsewhere is pictured once, when it has arrived and holds still.
+constexpr float kSecondsIntoALook = 2;
+
+/// The game stands still while the camera looks at what lies ahead.
+bool IsLookingElsewhere() {
+    const CameraManager* cameras = CameraManager::_pInstance();
+    return cameras && !cameras->_pIsFollowCamActive() && Time::Scale() == 0 && !Cutscene::_pIsAnyRunning() &&
+           !DialogueHandler::_pIsAnyDialogueShowing();
+}
 
 /// Plays the game with a camera at hand. Pictures are numbered in the order in which a player would see them.
 class Tour : public PlayTest {
@@ -61,6 +72,15 @@ private:
         _unseen = unseen;
         if (unseen && Time::UnscaledNow() - _unseenTime >= kSettlingSeconds) return TakeScreenPicture(*unseen);
 
+        if (!IsLookingElsewhere()) {
+            _lookTime.reset();
+        } else if (!_lookTime) {
+            _lookTime = Time::UnscaledNow();
+        } else if (*_lookTime >= 0 && Time::UnscaledNow() - *_lookTime >= kSecondsIntoALook) {
+            _lookTime = -1.0f;
+            return TakePicture(fmt::format("{}-Look", Scenes::Active().Name()));
+        }
+
         const bool isStaged = Cutscene::_pIsAnyRunning() || DialogueHandler::_pIsAnyDialogueShowing();
         if (Time::UnscaledNow() - _pictureTime > (isStaged ? kSecondsBetweenCutsceneViews : kSecondsBetweenViews)) {
             TakePicture(Scenes::Active().Name());
@@ -84,6 +104,8 @@ private:
     const ScreenBase* _unseen = nullptr;
     float _unseenTime = 0;
     float _pictureTime = 0;
+    /// When the look on show began; below 0 once it is pictured.
+    std::optional<float> _lookTime;
     int _count = 0;
 };
 

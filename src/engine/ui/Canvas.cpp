@@ -34,6 +34,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("distance", &Canvas::_distance)
         .Field("faceCamera", &Canvas::_facesCamera)
         .Field("depthTest", &Canvas::_isDepthTested)
+        .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin);
 }
 

@@ -53,6 +53,9 @@ public:
 
     /// Whether a world canvas is hidden by what stands before it.
     bool IsDepthTested() const { return _isDepthTested; }
+    /// Whether a world canvas is drawn with the screen's canvases, by its sorting order among them, where its camera
+    /// sees it and upright: for a mark on a thing that must not vanish under a panel.
+    bool IsDrawnOverScreen() const { return _isDrawnOverScreen && _mode == CanvasMode::World; }
 
 private:
     friend class UiOrder;
@@ -78,6 +81,7 @@ private:
     float _distance = 10;
     bool _facesCamera = false;
     bool _isDepthTested = false;
+    bool _isDrawnOverScreen = false;
     /// In fractions of the screen's height, so that it keeps its look at any size.
     std::optional<Insets> _screenMargin;
     /// Where the object stood before it was last slid, and where that left it, in its parent's space.

@@ -19,14 +19,32 @@ CanvasSurface OnScreen(const Canvas& canvas, DrawList& list) {
     return {&list, Matrix4::Trs(Vector3::FromXY(Display::Size() / 2), {}, {scale, scale, 0}), scale, true};
 }
 
-CanvasSurface InWorld(const Canvas& canvas, const Camera& camera, DrawList& list) {
-    constexpr float kLeastPixels = 1.0f / 64;
-    constexpr float kMostPixels = 4;
+/// The pixels that a unit of a world canvas spans as its camera sees it, 0 when it stands behind the camera.
+float PixelsPerUnit(const Canvas& canvas, const Camera& camera, Vector3 from) {
     const SceneObject& object = canvas.Object();
     const Vector3 unit = camera.Object().Up() * object.WorldScale().y;
-    const Vector3 from = camera.WorldToScreenPoint(object.Position());
-    const float pixels = from.z > 0 ? std::abs(camera.WorldToScreenPoint(object.Position() + unit).y - from.y) : 0;
-    return {&list, object.WorldMatrix(), RoundUpScale(Math::Clamp(pixels, kLeastPixels, kMostPixels), 2), false};
+    return from.z > 0 ? std::abs(camera.WorldToScreenPoint(object.Position() + unit).y - from.y) : 0;
+}
+
+float Resolution(float pixelsPerUnit) {
+    constexpr float kLeastPixels = 1.0f / 64;
+    constexpr float kMostPixels = 4;
+    return RoundUpScale(Math::Clamp(pixelsPerUnit, kLeastPixels, kMostPixels), 2);
+}
+
+CanvasSurface InWorld(const Canvas& canvas, const Camera& camera, DrawList& list) {
+    const float pixels = PixelsPerUnit(canvas, camera, camera.WorldToScreenPoint(canvas.Object().Position()));
+    return {&list, canvas.Object().WorldMatrix(), Resolution(pixels), false};
+}
+
+/// Upright at its screen point, at the size that its distance gives; no list when its camera cannot see it.
+CanvasSurface OverScreen(const Canvas& canvas, DrawList& list) {
+    const Camera* camera = canvas.EventCamera();
+    if (!camera) return {};
+    const Vector3 from = camera->WorldToScreenPoint(canvas.Object().Position());
+    const float pixels = PixelsPerUnit(canvas, *camera, from);
+    if (pixels <= 0) return {};
+    return {&list, Matrix4::Trs({from.x, from.y, 0}, {}, {pixels, pixels, 0}), Resolution(pixels), false};
 }
 
 }  // namespace
@@ -47,8 +65,11 @@ void UiDrawing::DrawScreen(DrawQueue& queue) {
     const UiOrder::Root* root = nullptr;
     CanvasSurface surface{};
     for (const UiOrder::Entry& entry : _order.Collect(UiOrder::Space::Screen)) {
-        if (std::exchange(root, entry.root) != entry.root) surface = OnScreen(*root->canvas, _screenList);
-        Paint(entry, surface);
+        if (std::exchange(root, entry.root) != entry.root) {
+            const Canvas& canvas = *root->canvas;
+            surface = root->isOnScreen ? OnScreen(canvas, _screenList) : OverScreen(canvas, _screenList);
+        }
+        if (surface.list) Paint(entry, surface);
     }
     queue.Submit(_screenList);
 }

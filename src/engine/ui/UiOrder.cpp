@@ -51,7 +51,7 @@ std::span<const UiOrder::Entry> UiOrder::Collect(Space space) {
         Visit(root.canvas->Object(), root, state);
     }
     std::ranges::sort(_entries, {}, [](const Entry& entry) {
-        return std::tuple(entry.root->isOnScreen, entry.state.order, -entry.root->distance, entry.sequence);
+        return std::tuple(entry.root->isDrawnOnScreen, entry.state.order, -entry.root->distance, entry.sequence);
     });
     return _entries;
 }
@@ -62,11 +62,12 @@ void UiOrder::CollectRoots(Space space) {
         if (!canvas->IsRoot()) continue;
         const SceneObject& object = canvas->Object();
         const bool isOnScreen = canvas->Mode() != CanvasMode::World;
-        if (space == (isOnScreen ? Space::World : Space::Screen)) continue;
+        const bool isDrawnOnScreen = isOnScreen || canvas->IsDrawnOverScreen();
+        if (space == (isDrawnOnScreen ? Space::World : Space::Screen)) continue;
         const Camera* camera = canvas->EventCamera();
         if (!isOnScreen && !camera) continue;
         const float distance = isOnScreen ? 0 : Vector3::Distance(camera->Object().Position(), object.Position());
-        _roots.push_back({canvas, object.WorldMatrix().Inverse(), isOnScreen, distance});
+        _roots.push_back({canvas, object.WorldMatrix().Inverse(), isOnScreen, isDrawnOnScreen, distance});
     }
 }
 

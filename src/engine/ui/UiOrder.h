@@ -10,13 +10,16 @@ class Canvas;
 class RectTransform;
 class SceneObject;
 
-/// The rectangles on show, from back to front: world canvases, far before near, and then those that fill the screen.
+/// The rectangles on show, from back to front: world canvases, far before near, and then those drawn on the screen, by
+/// their sorting order; a world canvas drawn over the screen goes before a screen canvas of its order.
 class UiOrder {
 public:
     struct Root {
         Canvas* canvas;
         Matrix4 canvasFromWorld;
         bool isOnScreen;
+        /// True also for a world canvas drawn over the screen.
+        bool isDrawnOnScreen;
         float distance;
     };
 

@@ -1,7 +1,9 @@
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,14 @@ protected:
         int count = 0;
         for (size_t i = 0; i < _picture.pixels.size(); i += Bitmap::kChannels) {
             count += _picture.pixels[i] == red && _picture.pixels[i + 1] == green ? 1 : 0;
+        }
+        return count;
+    }
+
+    int RedPixelsLeftOf(int column) const {
+        int count = 0;
+        for (int y = 0; y < _picture.height; ++y) {
+            for (int x = 0; x < column; ++x) count += _picture.At(x, y)[0] == 255 && _picture.At(x, y)[1] == 0 ? 1 : 0;
         }
         return count;
     }
@@ -85,6 +95,39 @@ TEST_F(UiWindowTest, TextIsOutlinedRevealedAndRedrawnForALargerWindow) {
     Get<Label>("Text").SetVisibleCharacters(1);
     Capture();
     EXPECT_EQ(CountPixels(255, 0), larger / 2);
+}
+
+TEST_F(UiWindowTest, AWorldCanvasDrawnOverTheScreenShowsAbovePanelsAsItsCameraSeesIt) {
+    Display::SetSize(1000, 500);
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})");
+    const auto mark = [&](Vector3 position, bool isOverScreen) {
+        Spawn(fmt::format(R"({{"position": [{}, {}, {}], "scale": 0.01, "components": {{
+            "RectTransform": {{"size": [100, 100]}}, "Canvas": {{"mode": "world", "faceCamera": true, "overScreen": {}, "order": 1}},
+            "Image": {{"color": "#ff0000"}}}}}})",
+                          position.x, position.y, position.z, isOverScreen));
+    };
+    const Vector3 over{-2, 0.8f, 10}, beside{2, 0.8f, 10}, under{-2, -0.8f, 10};
+    mark(over, true);
+    mark(beside, false);
+    mark(under, false);
+    Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"components": {"RectTransform": {"anchor": "stretchLeft", "size": [500, 0]}, "Image": {}}}]})");
+    Capture();
+
+    const Camera& camera = *Camera::Main();
+    const auto redAt = [&](Vector3 point) {
+        const Vector3 pixel = camera.WorldToScreenPoint(point);
+        const uint8_t* colour = _picture.At(int(pixel.x), _picture.height - 1 - int(pixel.y));
+        return colour[0] == 255 && colour[1] == 0;
+    };
+    EXPECT_TRUE(redAt(over));
+    EXPECT_TRUE(redAt(beside));
+    EXPECT_FALSE(redAt(under));
+    // The mark over the panel is drawn as large as the world shows the one beside it.
+    const int overPanel = RedPixelsLeftOf(500);
+    const int inTheWorld = CountPixels(255, 0) - overPanel;
+    EXPECT_GT(inTheWorld, 500);
+    EXPECT_NEAR(overPanel, inTheWorld, inTheWorld * 0.03);
 }
 
 TEST_F(UiWindowTest, TheMouseTheTouchScreenAndTheKeyboardReachTheGame) {

@@ -194,3 +194,37 @@ TEST_F(HudTest, AMarkerPointsFromTheEdgeAtATargetOutOfViewAndGoesWithIt) {
     Step();
     EXPECT_EQ(markers.ChildCount(), 0);
 }
+
+TEST_F(HudTest, ThePinsKeepClearOfTheRestOfTheHudFromFourByThreeToTwentyOneByNine) {
+    SceneObject& target = SceneObject::Create("Target");
+    ScreenLayerPositionMarkers::_pInstance()->AddMarker(&target);
+    for (const char* item : {"Wood", "Metal", "Meds", "Keycard"}) MissionController::AddInventoryItem(Item(item));
+    const RectTransform& pins = *Part("ScreenLayerPositionMarkers", "Markers").GetComponent<RectTransform>();
+    const RectTransform& pointer = *Part("ScreenLayerPositionMarkers", "Pointer").GetComponent<RectTransform>();
+    const std::pair<std::string_view, std::string_view> panels[] = {
+        {"ScreenLayerHealthBar", "Bar"},
+        {"ScreenLayerXpBar", "Bar"},
+        {"ScreenLayerXpBar", "Level"},
+        {"ScreenLayerMissionTasks", "List"},
+        {"ScreenLayerMissionTeam", "Team"},
+        {"ScreenLayerTimeOfDay", "Chip"},
+        {"ScreenLayerMissionInventory", "Items"},
+        {"ScreenLayerSettingsButton", "Settings"},
+        {"ScreenLayerAmmo", "Chip"},
+        {"ScreenLayerJoystick", "Move/Base"},
+        {"ScreenLayerJoystick", "Aim/Base"},
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}, {2520, 1080}}) {
+        Display::SetSize(width, height);
+        Step();
+        // A pin reaches at most half its pointer's size past the rectangle that it stands on.
+        const float reach = pointer.ScreenRect().width / 2;
+        const Rect track = pins.ScreenRect();
+        const Rect reached{track.x - reach, track.y - reach, track.width + 2 * reach, track.height + 2 * reach};
+        for (const auto& [screen, panel] : panels) {
+            const Rect covered = Part(screen, panel).GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GT(covered.width * covered.height, 0) << screen << " " << panel;
+            EXPECT_FALSE(reached.Overlaps(covered)) << width << "x" << height << ": " << screen << " " << panel;
+        }
+    }
+}
