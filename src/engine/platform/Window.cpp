@@ -74,7 +74,19 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// Software GL sets up every triangle in the thread that calls it. Mesa can take the calls in a thread of its own,
+/// where that work goes on beside the game's next frame; a player's own choice stands. The sanitizers watch one thread
+/// less.
+void AskForAThreadOfCalls() {
+#if !defined(__SANITIZE_ADDRESS__)
+    setenv("mesa_glthread", "true", 0);
+    // Else the driver says on every start that the setting came from here.
+    setenv("MESA_DEBUG", "silent", 0);
+#endif
+}
+
 SDL_GLContext CreateContext(SDL_Window* window) {
+    AskForAThreadOfCalls();
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) FailWithoutGles();
     KeepGraphicsDriverLoaded();
