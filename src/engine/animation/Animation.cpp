@@ -21,12 +21,15 @@ void Animation::AddClip(const AnimationClip* clip) {
     if (clip && !_states.empty()) _states.emplace_back(*clip);
 }
 
-AnimationState* Animation::State(std::string_view clip) {
-    if (_states.empty()) {
-        for (const AnimationClip* each : _clips) {
-            if (each) _states.emplace_back(*each);
-        }
+void Animation::MakeStates() {
+    if (!_states.empty()) return;
+    for (const AnimationClip* each : _clips) {
+        if (each) _states.emplace_back(*each);
     }
+}
+
+AnimationState* Animation::State(std::string_view clip) {
+    MakeStates();
     const auto found = clip.empty() ? _states.begin() : std::ranges::find(_states, clip, &AnimationState::Name);
     return found == _states.end() ? nullptr : &*found;
 }

@@ -21,6 +21,8 @@ public:
 
     /// Null for a clip that this component lacks.
     AnimationState* State(std::string_view clip = {});
+    /// Makes the clips' states, which their first use would make, for one whose first play comes in the middle of play.
+    void MakeStates();
 
     /// Plays on from the state's time, in place of any other clip. False, and no change, for an unknown clip.
     bool Play(std::string_view clip = {});
@@ -45,7 +47,7 @@ private:
     bool _playOnEnable = false;
     bool _unscaledTime = false;
 
-    /// Made at first use, which may come before `OnCreate`.
+    /// Made at first use, which may come before `OnCreate`, or ahead of it.
     std::list<AnimationState> _states;
     AnimationState* _playing = nullptr;
 };

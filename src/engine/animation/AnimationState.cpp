@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
+AnimationState::AnimationState(const AnimationClip& clip) : _clip(&clip) { _properties.reserve(clip.Tracks().size()); }
+
 std::string_view AnimationState::Name() const { return _clip->Name(); }
 
 float AnimationState::Length() const { return _clip->Length(); }

@@ -10,7 +10,8 @@ class AnimationClip;
 /// Where one clip of an `Animation` stands. It lives as long as that component.
 class AnimationState {
 public:
-    explicit AnimationState(const AnimationClip& clip) : _clip(&clip) {}
+    /// Has room for what the clip binds, so that binding makes none.
+    explicit AnimationState(const AnimationClip& clip);
 
     const AnimationClip& Clip() const { return *_clip; }
     std::string_view Name() const;

@@ -22,10 +22,10 @@ bool IsNumber(TypeKind kind) {
 
 }  // namespace
 
-std::shared_ptr<BoundField> BoundField::Find(SceneObject& object, const AnimatedProperty& property) {
-    auto bound = std::make_shared<BoundField>();
+std::optional<BoundField> BoundField::Find(SceneObject& object, const AnimatedProperty& property) {
+    std::optional<BoundField> bound(std::in_place);
     bound->_component = object.GetComponent(*property.component);
-    if (!bound->_component) return nullptr;
+    if (!bound->_component) return std::nullopt;
 
     const ValueView component = ValueView::OfObject(*bound->_component);
     if (const auto accessors = component.Property(property.field); accessors && accessors.info->set) {
@@ -35,10 +35,11 @@ std::shared_ptr<BoundField> BoundField::Find(SceneObject& object, const Animated
         bound->_whole = component.Field(property.field);
     }
     bound->_part = bound->_whole && !property.part.empty() ? bound->_whole.Field(property.part) : bound->_whole;
-    if (!bound->_part) return nullptr;
+    if (!bound->_part) return std::nullopt;
 
     bound->_floatCount = FloatCount(bound->_part);
-    return bound->_floatCount > 0 || IsNumber(bound->_part.Kind()) ? bound : nullptr;
+    if (bound->_floatCount == 0 && !IsNumber(bound->_part.Kind())) return std::nullopt;
+    return bound;
 }
 
 AnimatedValue BoundField::Read() const {

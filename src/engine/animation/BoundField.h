@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/core/ValueView.h"
@@ -12,7 +12,7 @@ class SceneObject;
 class BoundField {
 public:
     /// Null when the object has no such component or field, or the field is of another kind.
-    static std::shared_ptr<BoundField> Find(SceneObject& object, const AnimatedProperty& property);
+    static std::optional<BoundField> Find(SceneObject& object, const AnimatedProperty& property);
 
     AnimatedValue Read() const;
     /// Tells the component only of a real change.

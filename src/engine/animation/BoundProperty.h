@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/BoundField.h"
 #include "engine/core/Ref.h"
 
-class BoundField;
 class SceneObject;
 
 /// An animated property, found on a live object. One that was not found, or whose object has gone, ignores writes.
@@ -26,6 +26,6 @@ private:
 
     Ref<SceneObject> _object;
     AnimatedProperty::Kind _kind;
-    std::shared_ptr<BoundField> _field;
+    std::optional<BoundField> _field;
     AnimatedValue _rest{};
 };

@@ -14,6 +14,8 @@ struct SlotTable {
     std::vector<EngineObject*> objects{nullptr};
     std::vector<uint32_t> free;
     int lastInstanceId = 0;
+    int lastProvisionalId = 0;
+    int madeAhead = 0;
 };
 
 /// Never destroyed, so that a static `Ref` can be read until the process ends.
@@ -26,8 +28,9 @@ SlotTable& Slots() {
 
 const uint32_t* ObjectHandle::_sGenerations = nullptr;
 
-EngineObject::EngineObject() : _instanceId(++Slots().lastInstanceId) {
+EngineObject::EngineObject() {
     SlotTable& table = Slots();
+    _instanceId = table.madeAhead > 0 ? --table.lastProvisionalId : ++table.lastInstanceId;
     if (table.free.empty()) {
         table.free.push_back(static_cast<uint32_t>(table.objects.size()));
         table.generations.push_back(1);
@@ -61,5 +64,11 @@ EngineObject* EngineObject::Resolve(ObjectHandle handle) {
 int EngineObject::InstanceIdsGiven() { return Slots().lastInstanceId; }
 
 void EngineObject::SkipInstanceIds(int count) { Slots().lastInstanceId += std::max(count, 0); }
+
+EngineObject::MadeAhead::MadeAhead() { ++Slots().madeAhead; }
+
+EngineObject::MadeAhead::~MadeAhead() { --Slots().madeAhead; }
+
+void EngineObject::TakeNextInstanceId() { _instanceId = ++Slots().lastInstanceId; }
 
 void ThrowNullReference() { throw NullReferenceError("The reference is not set, or its object has been destroyed"); }

@@ -35,7 +35,7 @@ public:
     const TypeInfo& Type() const;
     ObjectHandle Handle() const { return _handle; }
 
-    /// Rises with every object made, and is never used twice.
+    /// Rises with every object made, and is never used twice. Below 0 for one made ahead that is not yet numbered.
     int InstanceId() const { return _instanceId; }
 
     /// False from the moment of destruction; the memory itself stays until the frame's end.
@@ -48,6 +48,18 @@ public:
     /// Passes over ids, for a pool that shows a kept copy where a new one used to be made: what is made after it then
     /// gets the id that it would have had, and whatever that id seeds stays the same.
     static void SkipInstanceIds(int count);
+
+    /// While one lives, the objects made are made ahead of their use: each takes a provisional id below 0, and the
+    /// sequence goes on as if they had not been made, until `TakeNextInstanceId` numbers them where they come into use.
+    class MadeAhead {
+    public:
+        MadeAhead();
+        ~MadeAhead();
+        MadeAhead(const MadeAhead&) = delete;
+        MadeAhead& operator=(const MadeAhead&) = delete;
+    };
+    /// Gives an object made ahead the id that an object made now would get.
+    void TakeNextInstanceId();
 
 protected:
     /// Makes every `Ref` to this object read as null.

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<MeshRequest> requests;
 bool drawsEveryFrame = true;
+bool drawingUnseen = false;
 
 }  // namespace
 
@@ -41,6 +42,9 @@ void ForgetRequestedMeshes() { requests.clear(); }
 
 bool DrawsEveryFrame() { return drawsEveryFrame; }
 void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
+
+bool IsDrawingUnseen() { return drawingUnseen; }
+void SetDrawingUnseen(bool unseen) { drawingUnseen = unseen; }
 
 Bitmap Capture() {
     if (!CanDraw()) throw NotSupportedError("There is no picture without a window");

@@ -68,6 +68,12 @@ void ForgetRequestedMeshes();
 void SetDrawsEveryFrame(bool draws);
 bool DrawsEveryFrame();
 
+/// While the renderer draws a frame that no one sees, to ready what the next picture needs: what drawing would make of
+/// its own (textures of pictures and text) is only prepared, so that a play makes the same objects whether or not
+/// frames are drawn.
+bool IsDrawingUnseen();
+void SetDrawingUnseen(bool unseen);
+
 /// Draws the game as it stands, screen lists included. Throws `NotSupportedError` without a window.
 Bitmap Capture();
 

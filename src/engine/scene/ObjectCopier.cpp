@@ -25,6 +25,13 @@ ObjectCopier::ObjectCopier(const SceneObject& original, SceneObject& parent) {
     for (const auto& [from, to] : _components) ValueView::Of(*to).CopyFrom(ValueView::Of(*from), remap);
 }
 
+/// The object first, then its components and its children in order, as `CopyStructure` makes them.
+void NumberAsMadeNow(SceneObject& copy) {
+    copy.TakeNextInstanceId();
+    for (Component* component : copy.Components()) component->TakeNextInstanceId();
+    for (SceneObject* child : copy.Children()) NumberAsMadeNow(*child);
+}
+
 SceneObject& ObjectCopier::CopyStructure(const SceneObject& original, SceneObject& parent) {
     SceneObject& copy = parent.AddDormantChild(original._name);
     if (!_copy) _copy = &copy;
@@ -70,6 +77,15 @@ SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaterni
     const ObjectCopier copier = CopyUnder(original, parent);
     copier.Copy().SetPose(position, rotation);
     return WakeCopy(copier, original);
+}
+
+SceneObject& InstantiateAhead(const SceneObject& original, SceneObject& parent) {
+    if (!original.IsAlive()) ThrowNullReference();
+    const EngineObject::MadeAhead ahead;
+    SceneObject& copy = ObjectCopier(original, parent).Copy();
+    // Still dormant, it turns inactive without a hook.
+    copy.SetActive(false);
+    return copy;
 }
 
 Component& InstantiateComponent(const Component& original, SceneObject* parent) {

@@ -270,6 +270,13 @@ SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaterni
 Component& InstantiateComponent(const Component& original, SceneObject* parent);
 Component& InstantiateComponent(const Component& original, Vector3 position, Quaternion rotation, SceneObject* parent);
 
+/// A copy made ahead of its use, under `parent`: inactive, with no hook run, and with provisional ids
+/// (`EngineObject::MadeAhead`), so that making it renumbers nothing made after it. `NumberAsMadeNow` and then
+/// `SetActive(true)` bring it into use as a copy made at that point would come.
+SceneObject& InstantiateAhead(const SceneObject& original, SceneObject& parent);
+/// Gives a copy made ahead the instance ids that a copy made now would take, in the order that it would take them.
+void NumberAsMadeNow(SceneObject& copy);
+
 /// Copies the component's whole object, and gives the copy's counterpart of the component.
 template <std::derived_from<Component> T>
 T& Instantiate(const T& original, SceneObject* parent = nullptr) {

@@ -71,7 +71,7 @@ Event<const std::string&, const std::string&>& OnActiveChanged() { return Engine
 
 Event<>& OnLoadFailed() { return Engine::Get<World>()._OnLoadFailed; }
 
-std::vector<Scene*> Loaded() { return Engine::Get<World>().Loaded(); }
+const std::vector<Scene*>& Loaded() { return Engine::Get<World>().Loaded(); }
 
 SceneObject* FindObject(std::string_view name, Inactive inactive) {
     return FindInScenes(inactive, [&](const SceneObject& object) { return object.Name() == name; });

@@ -42,7 +42,7 @@ Event<const std::string&, const std::string&>& OnActiveChanged();
 Event<>& OnLoadFailed();
 
 /// The loaded scenes, oldest first, then the one that holds what is kept across loads.
-std::vector<Scene*> Loaded();
+const std::vector<Scene*>& Loaded();
 
 /// The first component of this class or interface in the loaded scenes.
 template <class T>

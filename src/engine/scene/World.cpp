@@ -12,13 +12,15 @@ constexpr float kWaitingProgress = 0.5f;
 
 World::Batch::Batch() : _stack(Engine::Get<World>()._batchStack), _start(_stack.size()) {}
 
-World::World() { _scenes.push_back(std::make_unique<Scene>("")); }
+World::World() {
+    _scenes.push_back(std::make_unique<Scene>(""));
+    ListLoaded();
+}
 
-std::vector<Scene*> World::Loaded() {
-    std::vector<Scene*> loaded;
-    for (const auto& scene : _scenes) loaded.push_back(scene.get());
-    loaded.push_back(&_persistent);
-    return loaded;
+void World::ListLoaded() {
+    _loaded.clear();
+    for (const auto& scene : _scenes) _loaded.push_back(scene.get());
+    _loaded.push_back(&_persistent);
 }
 
 SceneObject& World::HolderFor(SceneObject* parent) const {
@@ -37,6 +39,7 @@ void World::Open(std::unique_ptr<Scene> scene, LoadMode mode) {
         for (auto& closed : std::exchange(_scenes, {})) _closedScenes.push_back(std::move(closed));
     }
     _scenes.push_back(std::move(scene));
+    ListLoaded();
     holder.SetActive(true);
     DestroyDue();
     if (mode == LoadMode::Single) Log::Guard(nullptr, [&] { _OnActiveChanged.Raise(previousName, name); });

@@ -36,7 +36,8 @@ public:
     Scene& Active() const { return *_scenes.front(); }
     Scene& Persistent() { return _persistent; }
     Scene& Templates() { return _templates; }
-    std::vector<Scene*> Loaded();
+    /// Oldest first, then the persistent scene. Kept between loads, so that a lookup in a frame makes no copy.
+    const std::vector<Scene*>& Loaded() const { return _loaded; }
     /// Where a new object goes: under `parent`, or without one at the top of the active scene.
     SceneObject& HolderFor(SceneObject* parent) const;
 
@@ -87,9 +88,12 @@ private:
     static void Condemn(SceneObject& object, std::vector<Ref<Component>>& components);
     static void RunLastHooks(Batch& batch);
     static void Retire(SceneObject& object);
+    void ListLoaded();
 
     /// The first is the active one.
     std::vector<std::unique_ptr<Scene>> _scenes;
+    /// Those of `_scenes`, then `_persistent`.
+    std::vector<Scene*> _loaded;
     Scene _persistent{"Persistent"};
     Scene _templates{"Templates", false};
     std::vector<std::shared_ptr<SceneLoad>> _loads;

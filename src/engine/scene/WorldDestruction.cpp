@@ -110,7 +110,9 @@ void World::DestroyEverything() {
     std::vector<Scene*> scenes = Loaded();
     std::erase(scenes, &_persistent);
     DestroyScenes(scenes);
-    DestroyScenes(Loaded());
+    // A copy, as a destructor may load a scene.
+    scenes = Loaded();
+    DestroyScenes(scenes);
 }
 
 void World::DropTemplates() { DestroyScenes({&_templates}); }

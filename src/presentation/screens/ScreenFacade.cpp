@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/startup/Facades.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,10 @@ void ScreenFacade::RegisterScreen(ScreenBase* screen) {
         Log::Error("[ScreenFacade] Different {} singleton already registered!", screen->Type().fullName);
     }
     KeepRoomForLocation(*screen);
+    // It may first be shown in the middle of play, which should make nothing.
+    for (Animation* animation : screen->Object().GetComponentsInChildren<Animation>(Inactive::Include)) {
+        animation->MakeStates();
+    }
     screen->RegisterScreen();
     _pOnRegisterScreen.Raise(screen);
     EndRegisteringScreens();

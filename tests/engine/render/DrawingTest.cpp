@@ -292,6 +292,21 @@ TEST_F(DrawingTest, TheFrameThatFirstOpensASceneDrawsItUnseen) {
     EXPECT_EQ(Graphics::LastFrameStats().triangles, ballTriangles) << "the driver has kept what it made";
 }
 
+/// Its text is drawn then, but the page of the atlas that holds it is made by the first picture, as it would have been
+/// without the unseen frame: a play numbers its objects the same whether or not frames are drawn.
+TEST_F(DrawingTest, TheUnseenFrameDrawsTheScreensTextAndLeavesItsTextureToTheFirstPicture) {
+    LoadScene(R"([{"position": [0, 14, -12], "rotation": [50, 0, 0], "components": {"Camera": {}}},
+                  {"components": {"Canvas": {}}, "children": [{"components": {"RectTransform": {"size": [400, 100]},
+                                                  "Label": {"text": "Ready", "font": "fonts/Body", "size": 40}}}]}])",
+              "Words");
+    const int loaded = EngineObject::InstanceIdsGiven();
+    Step();
+    EXPECT_EQ(EngineObject::InstanceIdsGiven(), loaded) << "the unseen frame";
+    Graphics::SetDrawsEveryFrame(true);
+    Step();
+    EXPECT_EQ(EngineObject::InstanceIdsGiven(), loaded + 1) << "the first picture";
+}
+
 TEST_F(DrawingTest, TheWindowPausesResumesAndQuitsTheEngine) {
     const auto send = [](Uint8 kind) {
         SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = kind}};

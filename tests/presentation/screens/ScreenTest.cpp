@@ -41,6 +41,8 @@ protected:
         StartAppFrame();
         WriteContent("clips/TestIn.json", R"({"tracks": {"": {"CanvasGroup.alpha": [[0, 0], [0.3, 1]]}}})");
         WriteContent("clips/TestOut.json", R"({"tracks": {"": {"CanvasGroup.alpha": [[0, 1], [0.3, 0]]}}})");
+        WriteContent("clips/TestFlash.json",
+                     R"({"length": 0.6, "tracks": {"": {"Image.color.a": [[0, 1], [0.55, 0]]}}})");
         _root = &Spawn(R"({"components": {"ScreenFacade": {"_mainCanvas": ".", "_screenFlowCountMax": 3},
                                           "Canvas": {}, "EventSystem": {}, "BackButtonHandler": {}}})");
         Time::SetScale(0);
@@ -262,13 +264,15 @@ TEST_F(ScreenTest, ACompletionMayStartTheNextChangeWithinTheSameCall) {
 }
 
 /// As the level-up overlay does in a fight: one that ends at once, as its flash ends, and one that fades out first. The
-/// plain one, with an element below it, makes nothing even at its first show.
+/// plain one, with an element below it that flashes as the take-damage overlay does, makes nothing even at its first
+/// show.
 TEST_F(ScreenTest, AnOverlayShownAndClosedAgainMakesNoHeapAllocation) {
     Facade().ShowScreen(Add("TheMissionScreen"));
     Settled();
     ScreenBase* plain =
         Facade().LoadScreenPrefab(Spawn(R"({"name": "PlainOverlay", "components": {"ScreenBase": {"_screenDepth": 5}},
-                  "children": [{"name": "Flash", "components": {"RectTransform": {}, "Image": {}}}]})")
+                  "children": [{"name": "Flash", "components": {"RectTransform": {}, "Image": {},
+                    "Animation": {"_clips": ["clips/TestFlash"], "_playOnEnable": true, "_unscaledTime": true}}}]})")
                                       .GetComponent<ScreenBase>());
     ScreenBase* fading = Add("FadingOverlay", R"("_screenDepth": 5)");
     for (ScreenBase* overlay : {plain, fading}) {

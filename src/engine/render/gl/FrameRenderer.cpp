@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 
 namespace {
@@ -40,21 +41,14 @@ void FrameRenderer::OnSceneOpened(const std::string& name) {
     if (_openedScenes.insert(name).second) _isUnseenFrameDue = true;
 }
 
-/// The lists of the screen and the world are left out: building them makes pictures and text of the game's own, and a
-/// play goes the same whether or not frames are drawn.
 void FrameRenderer::DrawUnseenIfDue() {
     if (!std::exchange(_isUnseenFrameDue, false)) return;
     ShowDrawn();
-    _device.stats = {};
-    PrepareFrameTarget();
-    ListBaseCameras();
-    _cameraPass.Gather();
-    for (const Camera* camera : _baseCameras) {
-        if (camera && !camera->Target()) _cameraPass.DrawWorld(*camera, WorldTarget());
-    }
+    Graphics::SetDrawingUnseen(true);
+    DrawFrame();
     Compose();
+    Graphics::SetDrawingUnseen(false);
     glFinish();
-    _lastFrameStats = _device.stats;
 }
 
 Bitmap FrameRenderer::Capture() {

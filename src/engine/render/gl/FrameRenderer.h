@@ -24,9 +24,10 @@ public:
     void DrawAndPresent();
     void ShowDrawn();
     /// The graphics driver readies its programs for each kind of surface the first time one is drawn, which on
-    /// software GL takes as long as several frames, and keeps them for the process. Where frames are not drawn every
-    /// frame, the frame that first opens a scene draws one that no one sees, so that this work falls in the load and
-    /// not in the next picture.
+    /// software GL takes as long as several frames, and keeps them for the process; pictures and text are drawn, and
+    /// textures sent to the driver, the first time they are shown. Where frames are not drawn every frame, the frame
+    /// that first opens a scene draws one that no one sees, so that this work falls in the load and not in the next
+    /// picture. It makes no object of its own (`Graphics::IsDrawingUnseen`).
     void OnSceneOpened(const std::string& name);
     void DrawUnseenIfDue();
     Bitmap Capture();

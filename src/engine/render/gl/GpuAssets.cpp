@@ -1,5 +1,6 @@
 #include "engine/render/gl/GpuAssets.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/Mesh.h"
@@ -13,6 +14,17 @@ void ApplySampling(const Texture& texture) {
     const GLint magnify = texture.Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     SetSampling(HasMipmaps(texture) ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
                 texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+/// The alpha bytes of two texels read as one little-endian word.
+constexpr uint64_t kBothAlphas = 0xff000000ff000000;
+
+void Premultiply(uint8_t* texel) {
+    const int alpha = texel[3];
+    if (alpha == 255) return;
+    for (size_t channel = 0; channel < 3; ++channel) {
+        texel[channel] = static_cast<uint8_t>((texel[channel] * alpha + 127) / 255);
+    }
 }
 
 }  // namespace
@@ -77,19 +89,18 @@ const uint8_t* GpuAssets::Premultiplied(const Texture& texture, Texture::Rows ro
             std::memset(&_scratch[i], *source++, Bitmap::kChannels);
         return _scratch.data();
     }
-    // Most texels of a picture are clear or solid, and those keep their bytes.
+    // Most texels of a picture are clear or solid, and those keep their bytes: they are passed over two at a time.
     std::memcpy(_scratch.data(), source, _scratch.size());
-    for (size_t i = 0; i < _scratch.size(); i += Bitmap::kChannels) {
-        const int alpha = _scratch[i + 3];
-        if (alpha == 255) continue;
-        if (alpha == 0) {
-            std::memset(&_scratch[i], 0, 3);
-            continue;
-        }
-        for (size_t channel = 0; channel < 3; ++channel) {
-            _scratch[i + channel] = static_cast<uint8_t>((_scratch[i + channel] * alpha + 127) / 255);
-        }
+    uint8_t* texel = _scratch.data();
+    uint8_t* const end = texel + _scratch.size();
+    for (; end - texel >= 2 * Bitmap::kChannels; texel += 2 * Bitmap::kChannels) {
+        uint64_t pair = 0;
+        std::memcpy(&pair, texel, sizeof pair);
+        if (pair == 0 || (pair & kBothAlphas) == kBothAlphas) continue;
+        Premultiply(texel);
+        Premultiply(texel + Bitmap::kChannels);
     }
+    if (texel != end) Premultiply(texel);
     return _scratch.data();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Display.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Font.h"
@@ -73,6 +74,8 @@ void Atlas::Trim() {
     _textures.clear();
     _glyphs.clear();
     _pictures.clear();
+    _readiedGlyphs.clear();
+    _readiedPictures.clear();
     _white.reset();
     _bytes = 0;
     _bytesInUse.reset();
@@ -80,6 +83,7 @@ void Atlas::Trim() {
 }
 
 Patch Atlas::White() {
+    if (!_white && Graphics::IsDrawingUnseen()) return {};
     if (!_white) _white = Store(WhiteBitmap(1, 1, 255));
     return *_white;
 }
@@ -89,12 +93,26 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
 
     const Vector2 size = sprite.Size();
     const int width = std::max(Math::RoundToInt(size.x * scale), 1);
-    const auto [entry, isNew] = _pictures.try_emplace({.asset = sprite.InstanceId(), .size = width});
+    const Request request{.asset = sprite.InstanceId(), .size = width};
+    if (Graphics::IsDrawingUnseen()) {
+        if (const auto stored = _pictures.find(request); stored != _pictures.end()) return stored->second;
+        if (_readiedPictures.contains(request)) return {};
+        // One that cannot be drawn is left to be reported when it is shown.
+        try {
+            _readiedPictures.emplace(request, Bitmap::FromSvg(sprite.Svg(), width));
+        } catch (const std::exception&) {
+        }
+        return {};
+    }
+    const auto [entry, isNew] = _pictures.try_emplace(request);
     if (!isNew) return entry->second;
 
     // A picture that cannot be drawn is reported once, and stays without a texture.
     Log::Guard(&sprite, [&, &patch = entry->second] {
-        const Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), width);
+        const auto readied = _readiedPictures.find(request);
+        const Bitmap bitmap =
+            readied != _readiedPictures.end() ? std::move(readied->second) : Bitmap::FromSvg(sprite.Svg(), width);
+        if (readied != _readiedPictures.end()) _readiedPictures.erase(readied);
         const Vector2 drawn = size * (static_cast<float>(width) / size.x);
         const float right = std::min(drawn.x / static_cast<float>(bitmap.width), 1.0f);
         const float down = std::min(drawn.y / static_cast<float>(bitmap.height), 1.0f);
@@ -104,13 +122,26 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
 }
 
 const Atlas::Glyph& Atlas::Character(const Font& font, char32_t code, float size, float outline, int subpixel) {
-    const auto [entry, isNew] = _glyphs.try_emplace({font.InstanceId(), code, Steps(size), Steps(outline), subpixel});
+    const Request request{font.InstanceId(), code, Steps(size), Steps(outline), subpixel};
+    const auto rasterise = [&] {
+        const GlyphBitmap glyph = font.Face().Rasterise(code, size, outline, static_cast<float>(subpixel) / kSubpixels);
+        const Vector2 topRight = Pair(glyph.left + glyph.width + 1, glyph.top + 1);
+        const Vector2 bottomLeft = Pair(glyph.left - 1, glyph.top - glyph.height - 1);
+        return Readied{ToBitmap(glyph), Rect::FromMinMax(bottomLeft, topRight)};
+    };
+    if (Graphics::IsDrawingUnseen()) {
+        if (const auto stored = _glyphs.find(request); stored != _glyphs.end()) return stored->second;
+        auto readied = _readiedGlyphs.find(request);
+        if (readied == _readiedGlyphs.end()) readied = _readiedGlyphs.emplace(request, rasterise()).first;
+        return _unseenGlyph = {{}, readied->second.area};
+    }
+    const auto [entry, isNew] = _glyphs.try_emplace(request);
     if (!isNew) return entry->second;
 
-    const GlyphBitmap glyph = font.Face().Rasterise(code, size, outline, static_cast<float>(subpixel) / kSubpixels);
-    const Vector2 topRight = Pair(glyph.left + glyph.width + 1, glyph.top + 1);
-    const Vector2 bottomLeft = Pair(glyph.left - 1, glyph.top - glyph.height - 1);
-    return entry->second = {Store(ToBitmap(glyph)), Rect::FromMinMax(bottomLeft, topRight)};
+    const auto readied = _readiedGlyphs.find(request);
+    const Readied glyph = readied != _readiedGlyphs.end() ? std::move(readied->second) : rasterise();
+    if (readied != _readiedGlyphs.end()) _readiedGlyphs.erase(readied);
+    return entry->second = {Store(glyph.bitmap), glyph.area};
 }
 
 Patch Atlas::Store(const Bitmap& bitmap) {

@@ -7,12 +7,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/paint/ShelfPacker.h"
 
 class Font;
 class Sprite;
 class Texture;
-struct Bitmap;
 
 /// A picture within a texture. `uv.Min()` is its bottom left corner, so the height of `uv` is negative.
 struct Patch {
@@ -41,6 +41,8 @@ public:
     /// Forgets everything when sizes that are no longer shown may have piled up. Call it between frames.
     void Trim();
 
+    /// While a frame is drawn unseen, pictures and glyphs are drawn but not stored, and give empty patches: the first
+    /// frame that shows them stores them, and makes the textures that they need, as it would have done.
     Patch White();
     /// `scale` is pixels to a unit of the sprite.
     Patch Picture(const Sprite& sprite, float scale);
@@ -68,6 +70,14 @@ private:
 
     std::unordered_map<Request, Glyph, RequestHash> _glyphs;
     std::unordered_map<Request, Patch, RequestHash> _pictures;
+    /// Drawn in a frame that no one saw, and waiting to be stored.
+    struct Readied {
+        Bitmap bitmap;
+        Rect area;
+    };
+    std::unordered_map<Request, Readied, RequestHash> _readiedGlyphs;
+    std::unordered_map<Request, Bitmap, RequestHash> _readiedPictures;
+    Glyph _unseenGlyph;
     std::optional<Patch> _white;
 
     std::vector<Ref<Texture>> _textures;

@@ -25,6 +25,9 @@ void Bullet::Configure(CharacterBase* owner, float damage, SceneObject* targetTr
 void Bullet::OnInstantiated(PrefabPool* pool) {
     _pool = pool;
     _rb = Object().GetComponent<RigidBody>();
+    // Each bullet that a pool keeps brings copies of its effects, so that a fight makes none.
+    if (_hit) EffectCopies::Prepare(*_hit, 1);
+    if (_flash) EffectCopies::Prepare(*_flash, 1);
 }
 
 void Bullet::OnAllocatedFromPool() {

@@ -5,17 +5,18 @@
 
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
 struct Kept {
     Ref<SceneObject> effect;
-    /// The instance ids that one copy took.
+    /// The instance ids that one copy took when it was made and first shown.
     int ids = 0;
     std::vector<Ref<SceneObject>> copies;
 };
 
-/// Copies leave with their scene, and are made anew in the next.
+/// They end with the engine, and are made anew in the next.
 std::vector<Kept> kept;
 
 Kept& KeptFor(const SceneObject& effect) {
@@ -25,6 +26,9 @@ Kept& KeptFor(const SceneObject& effect) {
     return kept.emplace_back(Kept{const_cast<SceneObject*>(&effect)});
 }
 
+/// Where the copies wait between showings.
+SceneObject& Holder() { return Scenes::Loaded().back()->Holder(); }
+
 SceneObject* Ended(Kept& entry) {
     std::erase_if(entry.copies, [](const Ref<SceneObject>& copy) { return !copy; });
     const auto found = std::ranges::find_if(entry.copies, [](const auto& copy) { return !copy->IsActiveSelf(); });
@@ -32,21 +36,33 @@ SceneObject* Ended(Kept& entry) {
 }
 
 SceneObject& Copy(Kept& entry, Vector3 position, Quaternion rotation) {
-    if (SceneObject* copy = Ended(entry)) {
-        EngineObject::SkipInstanceIds(entry.ids);
-        copy->SetPosition(position);
-        copy->SetRotation(rotation);
-        copy->SetActive(true);
-        return *copy;
-    }
     const int idsBefore = EngineObject::InstanceIdsGiven();
-    SceneObject& copy = Instantiate(*entry.effect, position, rotation);
-    entry.ids = EngineObject::InstanceIdsGiven() - idsBefore;
-    entry.copies.emplace_back(&copy);
-    return copy;
+    SceneObject* copy = Ended(entry);
+    if (!copy) {
+        SceneObject& made = Instantiate(*entry.effect, position, rotation, &Holder());
+        entry.ids = EngineObject::InstanceIdsGiven() - idsBefore;
+        entry.copies.emplace_back(&made);
+        return made;
+    }
+    const bool isFirstShowing = copy->InstanceId() < 0;
+    if (isFirstShowing) {
+        NumberAsMadeNow(*copy);
+    } else {
+        EngineObject::SkipInstanceIds(entry.ids);
+    }
+    copy->SetPosition(position);
+    copy->SetRotation(rotation);
+    copy->SetActive(true);
+    if (isFirstShowing) entry.ids = EngineObject::InstanceIdsGiven() - idsBefore;
+    return *copy;
 }
 
 }  // namespace
+
+void EffectCopies::Prepare(const SceneObject& effect, int count) {
+    Kept& entry = KeptFor(effect);
+    for (int i = 0; i < count; ++i) entry.copies.emplace_back(&InstantiateAhead(effect, Holder()));
+}
 
 void EffectCopies::Show(const SceneObject& effect, Vector3 position, Quaternion rotation) {
     SceneObject& copy = Copy(KeptFor(effect), position, rotation);

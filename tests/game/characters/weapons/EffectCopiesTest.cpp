@@ -36,6 +36,32 @@ TEST_F(EffectCopiesTest, AnEndedCopyIsShownAgainWherePlacedAndNumbersWhatFollows
     EXPECT_EQ(SceneObject::Create("Next").InstanceId(), before + 2 * idsOfACopy + 1);
 }
 
+/// As a pool's bullets make them, before the fight.
+TEST_F(EffectCopiesTest, ACopyMadeAheadTakesNoIdsUntilItsFirstShowingAndThenThoseOfANewCopy) {
+    const SceneObject& hit = Hit();
+    WriteContent("templates/TestDust.json", R"({"components": {"ParticleEffect": {"_recipe": "particles/Dust"}}})");
+    const SceneObject& other = Content::Load<SceneObject>("templates/TestDust");
+    for (float x : {1.f, 2.f}) EffectCopies::Show(other, {x, 0, 0}, Quaternion::Identity());
+    StepSeconds(2);
+
+    const int before = EngineObject::InstanceIdsGiven();
+    EffectCopies::Prepare(hit, 1);
+    EXPECT_EQ(EngineObject::InstanceIdsGiven(), before);
+    EXPECT_FALSE(Showing()) << "it waits inactive";
+    const uint64_t allocations = HeapAllocations();
+    EffectCopies::Show(hit, {1, 0, 0}, Quaternion::Identity());
+    EXPECT_EQ(HeapAllocations() - allocations, 0u);
+    ParticleEffect* ahead = Showing();
+    ASSERT_TRUE(ahead && ahead->IsPlaying());
+    EXPECT_EQ(ahead->Object().Position(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(ahead->Object().InstanceId(), before + 1);
+    EXPECT_EQ(ahead->InstanceId(), before + 2);
+
+    const int afterAhead = EngineObject::InstanceIdsGiven();
+    EffectCopies::Show(hit, {2, 0, 0}, Quaternion::Identity());
+    EXPECT_EQ(EngineObject::InstanceIdsGiven() - afterAhead, afterAhead - before) << "a new copy, as it overlaps";
+}
+
 TEST_F(EffectCopiesTest, EffectsThatOverlapEachHaveACopy) {
     EffectCopies::Show(Hit(), {1, 0, 0}, Quaternion::Identity());
     Step();
