@@ -20,9 +20,12 @@ bool IsOfTeam(const CharacterAlive& fighter) {
 void ShotTally::Count() {
     for (CharacterAlive* fighter : CharacterAlive::_pAllAlive()) {
         if (!fighter || !IsOfTeam(*fighter)) continue;
+        const auto counted = _shots.find(fighter);
+        if (_hasCounted && counted == _shots.end()) continue;
         const WeaponBase* weapon = fighter->_pCurrentWeapon();
-        if (weapon) _shots[fighter] += weapon->_pMaxAmmo() - weapon->_pAmmo();
+        _shots[fighter] += weapon ? weapon->_pMaxAmmo() - weapon->_pAmmo() : 0;
     }
+    _hasCounted = true;
 }
 
 int ShotTally::PlayerShots() const {

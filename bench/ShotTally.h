@@ -4,8 +4,9 @@
 
 class CharacterAlive;
 
-/// Counts the shots of each fighter. The horde fills every magazine before a frame, so what a magazine lacks after it
-/// is what was fired in it.
+/// Counts the shots of each fighter of the team that the first counted frame finds. The horde fills every magazine
+/// before a frame, so what a magazine lacks after it is what was fired in it. A survivor rescued on the way joins
+/// later, and is no part of the team whose fire is measured.
 class ShotTally {
 public:
     /// After each counted frame.
@@ -17,4 +18,5 @@ public:
 
 private:
     std::map<const CharacterAlive*, int> _shots;
+    bool _hasCounted = false;
 };
