@@ -18,7 +18,10 @@
 #include "ShotTally.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "game/characters/player/Player.h"
+#include "game/meta/dialogue/DialogueData.h"
+#include "game/meta/dialogue/DialogueHandler.h"
 #include "game/missions/MissionSceneManager.h"
 
 // Measures the real game in its heaviest fight, and prints a "name value" line for each figure.
@@ -95,10 +98,19 @@ Samples Fight(RunningGame& game, Horde& horde, int frames, Counting counting = {
     return samples;
 }
 
+/// What the player would be told on the way is heard before the fight, so that no dialogue begins in it.
+void HearTheWay() {
+    for (const Ref<DialogueHandler>& handler : Scenes::FindComponents<DialogueHandler>()) {
+        const DialogueData* next = handler ? handler->_pNextDialogueData() : nullptr;
+        if (next && next->_pStartAction() == eDialogueStartAction::PLAYER_INTERACTION) handler->StartDialogue();
+    }
+}
+
 std::unique_ptr<Horde> StartFight(RunningGame& game, HordeSize size) {
     Graphics::SetDrawsEveryFrame(false);
     game.SkipToHomeBase();
     game.EnterMission(gScene);
+    HearTheWay();
     auto horde = std::make_unique<Horde>(size);
     Fight(game, *horde, Frames(kWarmUpFrames));
     return horde;

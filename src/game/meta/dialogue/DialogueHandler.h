@@ -39,6 +39,10 @@ public:
     void _pIsDialogueBlockingRotation(bool value) { _isDialogueBlockingRotation = value; }
     void _pIsBlockingWeaponFiring(bool value) { _isBlockingWeaponFiring = value; }
     bool _pIsDialogueInteractToStart() const { return _isDialogueInteractToStart; }
+    /// The dialogue that `StartDialogue` would start, or null.
+    DialogueData* _pNextDialogueData() const {
+        return _dialogueDataIndex < std::ssize(_dialogueData) ? _dialogueData[_dialogueDataIndex].Get() : nullptr;
+    }
     /// The dialogue started last, or null.
     DialogueData* _pCurrentDialogueData() const { return _currentDialogueData; }
     DialogueSpeechBubble* _pSpeechBubble() const { return _speechBubble; }
