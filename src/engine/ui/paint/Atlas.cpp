@@ -109,10 +109,8 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
 
     // A picture that cannot be drawn is reported once, and stays without a texture.
     Log::Guard(&sprite, [&, &patch = entry->second] {
-        const auto readied = _readiedPictures.find(request);
-        const Bitmap bitmap =
-            readied != _readiedPictures.end() ? std::move(readied->second) : Bitmap::FromSvg(sprite.Svg(), width);
-        if (readied != _readiedPictures.end()) _readiedPictures.erase(readied);
+        auto readied = _readiedPictures.extract(request);
+        const Bitmap bitmap = readied ? std::move(readied.mapped()) : Bitmap::FromSvg(sprite.Svg(), width);
         const Vector2 drawn = size * (static_cast<float>(width) / size.x);
         const float right = std::min(drawn.x / static_cast<float>(bitmap.width), 1.0f);
         const float down = std::min(drawn.y / static_cast<float>(bitmap.height), 1.0f);
@@ -138,9 +136,8 @@ const Atlas::Glyph& Atlas::Character(const Font& font, char32_t code, float size
     const auto [entry, isNew] = _glyphs.try_emplace(request);
     if (!isNew) return entry->second;
 
-    const auto readied = _readiedGlyphs.find(request);
-    const Readied glyph = readied != _readiedGlyphs.end() ? std::move(readied->second) : rasterise();
-    if (readied != _readiedGlyphs.end()) _readiedGlyphs.erase(readied);
+    auto readied = _readiedGlyphs.extract(request);
+    const Readied glyph = readied ? std::move(readied.mapped()) : rasterise();
     return entry->second = {Store(glyph.bitmap), glyph.area};
 }
 
