@@ -20,8 +20,7 @@ bool IsOfTeam(const CharacterAlive& fighter) {
 void ShotTally::Count() {
     for (CharacterAlive* fighter : CharacterAlive::_pAllAlive()) {
         if (!fighter || !IsOfTeam(*fighter)) continue;
-        const auto counted = _shots.find(fighter);
-        if (_hasCounted && counted == _shots.end()) continue;
+        if (_hasCounted && !_shots.contains(fighter)) continue;
         const WeaponBase* weapon = fighter->_pCurrentWeapon();
         _shots[fighter] += weapon ? weapon->_pMaxAmmo() - weapon->_pAmmo() : 0;
     }
