@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <optional>
 #include <set>
 
 #include "app/startup/Facades.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "game/meta/dialogue/DialogueHandler.h"
+#include "game/meta/dialogue/DialogueSpeechBubble.h"
 #include "game/meta/homebase/Cutscene.h"
 #include "game/meta/ui/ScreenHelper.h"
 #include "game/missions/world/CameraManager.h"
@@ -24,6 +28,15 @@ bool IsLookingElsewhere() {
     const CameraManager* cameras = CameraManager::_pInstance();
     return cameras && !cameras->_pIsFollowCamActive() && Time::Scale() == 0 && !Cutscene::_pIsAnyRunning() &&
            !DialogueHandler::_pIsAnyDialogueShowing();
+}
+
+/// A line that is still being typed out is pictured once the player can read it.
+bool IsALineBeingTyped() {
+    return std::ranges::any_of(Scenes::FindComponents<DialogueSpeechBubble>(), [](const DialogueSpeechBubble* bubble) {
+        const SceneObject* text = bubble->Object().FindDescendant("Text");
+        const Label* label = text ? text->GetComponent<Label>() : nullptr;
+        return label && label->VisibleCharacters() < label->CharacterCount();
+    });
 }
 
 /// Plays the game with a camera at hand. Pictures are numbered in the order in which a player would see them.
@@ -82,7 +95,8 @@ private:
         }
 
         const bool isStaged = Cutscene::_pIsAnyRunning() || DialogueHandler::_pIsAnyDialogueShowing();
-        if (Time::UnscaledNow() - _pictureTime > (isStaged ? kSecondsBetweenCutsceneViews : kSecondsBetweenViews)) {
+        if (Time::UnscaledNow() - _pictureTime > (isStaged ? kSecondsBetweenCutsceneViews : kSecondsBetweenViews) &&
+            !IsALineBeingTyped()) {
             TakePicture(Scenes::Active().Name());
         }
     }
