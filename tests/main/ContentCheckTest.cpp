@@ -155,6 +155,20 @@ TEST_F(ContentCheckTest, AMissionThatMayNotBeFinishableIsRejected) {
     const std::string shuttingGate = Put("world/Gate", 0, 6, R"("overrides": {"Closer": {"active": true}})");
     const std::string slowSpawner = Put("zombies/Spawner", 0, 0, R"("components": {"ZombieSpawner": {"_id": "slow",
         "_spawnWaves": [{"_amount": 3, "_interval": 5, "_spawnPoints": ["."]}]}})");
+    // A wave at the place that the step before leads to, which a player comes to only on arriving there when its
+    // trigger lies within the place's.
+    const auto waveAtHome = [](std::string_view id, float size) {
+        return Put("zombies/Spawner", 0, 18,
+                   fmt::format(R"("components": {{"ZombieSpawner": {{"_id": "{0}",
+            "_spawnWaves": [{{"_amount": 1, "_interval": 0.5, "_spawnPoints": ["."]}}]}}}},
+            "overrides": {{"Trigger": {{"components": {{"BoxCollider": {{"_size": [{1}, 3, {1}]}}}}}}}})",
+                               id, size));
+    };
+    const auto homeThenWave = [](std::string_view id) {
+        return fmt::format(R"({{"_objectives": [{{"_type": "REACH_LOCATION"}}]}},
+            {{"_objectives": [{{"_type": "KILL_SPAWNER_ZOMBIES", "_spawnerId": "{}"}}]}})",
+                           id);
+    };
     const std::vector<MissionFault> faults{
         {"", StepOf(R"({"_type": "RAID"})"), "nothing completes a RAID"},
         {"", StepOf(""), "without objectives"},
@@ -163,6 +177,7 @@ TEST_F(ContentCheckTest, AMissionThatMayNotBeFinishableIsRejected) {
         {Put("characters/Survivor", 3, 0), StepOf(R"({"_numSurvivors": 1})"), "no survivor to spare"},
         {slowSpawner, StepOf(R"({"_type": "KILL_SPAWNER_ZOMBIES", "_spawnerId": "slow"})"), "one quick wave"},
         {Put("world/Gate", 0, 6), woodThenHome, "can be done before its step"},
+        {waveAtHome("wide", 3), homeThenWave("wide"), "can be done before its step"},
         {Put("props/FenceChain", 0, 6), woodThenHome, "needs 1, and 0 can be reached"},
         {phaseGate, StepOf(goHome), "needs 1, and 0 can be reached"},
         {Put("world/GateKeycard", 0, 6) + Put("world/Keycard", 5, 12), StepOf(goHome), "0 can be reached"},
@@ -178,6 +193,7 @@ TEST_F(ContentCheckTest, AMissionThatMayNotBeFinishableIsRejected) {
         AddMission(fmt::format("Faulty{}", i), faults[i].objects, faults[i].steps);
     AddMission("Sound1", phaseGate, woodThenHome);
     AddMission("Sound2", Put("world/GateKeycard", 0, 6) + Put("world/Keycard", 3, 2), StepOf(goHome));
+    AddMission("Sound3", waveAtHome("within", 2.6f), homeThenWave("within"));
 
     const std::vector<std::string> mistakes = CheckContent();
     for (size_t i = 0; i < faults.size(); ++i) {

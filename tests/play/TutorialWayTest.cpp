@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Content.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/characters/player/Player.h"
@@ -12,6 +13,7 @@
 #include "game/characters/zombies/ZombieSpawner.h"
 #include "game/meta/dialogue/DialogueHandler.h"
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
+#include "game/meta/dialogue/GameEventListener.h"
 #include "game/meta/tutorial/FtueController.h"
 #include "game/meta/tutorial/InitialFtueSceneManager.h"
 #include "game/missions/MissionController.h"
@@ -53,8 +55,12 @@ constexpr float kGateInSight = 12;
 
 const Player& ThePlayer() { return *MissionSceneManager::_pInstance()->_pPlayer(); }
 
+const Label& TextOf(const DialogueHandler& speaker) {
+    return *speaker._pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
+}
+
 int LinesIn(const DialogueHandler& speaker) {
-    const Label& text = *speaker._pSpeechBubble()->Object().FindDescendant("Text")->GetComponent<Label>();
+    const Label& text = TextOf(speaker);
     // The bubble fits itself to a new line in the frames that follow, while the line is typed out.
     if (text.VisibleCharacters() < text.CharacterCount()) return 0;
     return text.TextBounds().height > 1.5f * text.FontSize() ? 2 : 1;
@@ -89,6 +95,8 @@ struct WayWatch {
     float gateDistanceWhenLed = Math::kMaxFloat;
     /// The camper's lines at the gate that the player could read whole before the mission ended.
     std::set<std::string> welcomeLinesRead;
+    /// The driver's line on show as her clip is handed over.
+    std::string lineAsTheClipCame;
 
     void Look() {
         if (const DialogueHandler* driver = Speaking("Driver")) {
@@ -116,8 +124,8 @@ struct WayWatch {
 };
 
 /// Each line of the tutorial shows where its words are true: over the one who speaks, while the zombies it speaks of
-/// stand at the barrel, and the camp's beacon in sight of the gate that is to be held next. The way in to the fire is
-/// not a silent one: the camper calls the player in before the mission ends.
+/// stand at the barrel, the clip as it is handed over, and the camp's beacon in sight of the gate that is to be held
+/// next. The way in to the fire is not a silent one: the camper calls the player in before the mission ends.
 TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
     const auto play = [&] {
         Bot bot(WholeGame());
@@ -126,6 +134,9 @@ TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
                    MissionSceneManager::_pInstance()->_pPlayer();
         }));
         WayWatch watch;
+        Content::Load<GameEventListener>("data/events/GiveAmmoListener")._OnInvoked.Subscribe([&] {
+            watch.lineAsTheClipCame = TextOf(*DialogueEntry::GetHandlerById("Driver")).GetText();
+        });
         ASSERT_TRUE(Play(bot, [&] {
             watch.Look();
             return MissionController::_pIsMissionComplete();
@@ -133,6 +144,7 @@ TEST_F(PlayTest, TheTutorialsLinesAndWayShowWhereTheyMeanIt) {
 
         EXPECT_THAT(watch.welcomeLinesRead, testing::Not(testing::IsEmpty())) << "The mission ended without a word.";
         EXPECT_THAT(watch.driverLinesOverThePlayer, testing::IsEmpty()) << "The driver spoke from up the screen.";
+        EXPECT_THAT(watch.lineAsTheClipCame, testing::HasSubstr("CLIP")) << "The clip came on another line.";
         for (const auto& [id, isSeen] : watch.isBarrelLineWithItsZombies) {
             EXPECT_TRUE(isSeen) << id << " spoke of the barrel while no zombie stood at it.";
         }

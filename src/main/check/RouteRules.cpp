@@ -27,6 +27,7 @@ public:
         for (const Mission::MissionStep& step : _mission._pMissionSteps()) {
             CheckStep(step, phase);
             phase = step._changeZombiePhaseTo;
+            _arrival = ArrivalThatEnds(step);
         }
         CheckNothingIsOutOfReach<Pickup>();
         CheckNothingIsOutOfReach<Survivor>();
@@ -49,10 +50,21 @@ private:
         CheckAmmunition(step);
     }
 
-    /// An objective is tested only on a new report, so one of its targets must be left for its step.
+    /// The places whose reaching ends the step, when nothing else does; none otherwise.
+    std::vector<const Component*> ArrivalThatEnds(const Mission::MissionStep& step) const {
+        const bool isArrival =
+            step._objectives.size() == 1 && step._objectives[0]._type == eMissionType::REACH_LOCATION;
+        return isArrival ? Targets::Of(step._objectives[0], _scene) : std::vector<const Component*>{};
+    }
+
+    /// An objective is tested only on a new report, so one of its targets must be left for its step. A target that lies
+    /// within the place whose reaching ended the step before is left for this one: it is come to as that step ends.
     void CheckNotUsedUp(const Objective& objective) {
         const std::vector targets = Targets::Of(objective, _scene);
-        const auto isLeft = [&](const Component* target) { return !_walk.CouldUse(*target); };
+        const auto isLeft = [&](const Component* target) {
+            const auto holds = [&](const Component* place) { return LiesWithin(*target, *place); };
+            return !_walk.CouldUse(*target) || std::ranges::any_of(_arrival, holds);
+        };
         _inspection.Expect(targets.empty() || std::ranges::any_of(targets, isLeft), _mission,
                            "\"{}\" can be done before its step: gate it by a phase or a door",
                            objective._objectiveText);
@@ -112,6 +124,7 @@ private:
     Walkthrough& _walk;
     std::vector<const Objective*> _done;
     std::vector<const Objective*> _doneBeforeDoorShut;
+    std::vector<const Component*> _arrival;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "main/check/Walkthrough.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Collider.h"
 #include "game/characters/survivors/Survivor.h"
@@ -42,13 +43,39 @@ const DoorCloser* CloserOf(const Door& door, const Scene& scene) {
     return nullptr;
 }
 
+std::vector<ConvexShape> TriggersOf(const Component& owner) {
+    const auto* trigger = owner.Object().GetComponentInChildren<InteractionTrigger>();
+    const SceneObject& holder = trigger ? trigger->Object() : owner.Object();
+    std::vector<ConvexShape> shapes;
+    for (const Collider* collider : holder.GetComponents<Collider>()) {
+        if (collider->IsTrigger()) shapes.push_back(collider->WorldShape());
+    }
+    return shapes;
+}
+
+/// On the ground: heights do not count, as one who walks comes at a trigger from the side.
+bool CoversGroundOf(const ConvexShape& outer, const ConvexShape& inner) {
+    return std::ranges::all_of(inner.Corners(), [&](Vector3 corner) {
+        const Vector3 local = outer.rotation.Inverse() * (corner - outer.center);
+        if (outer.kind == ConvexShape::Kind::Box) {
+            return std::abs(local.x) <= outer.halfSize.x && std::abs(local.z) <= outer.halfSize.z;
+        }
+        return local.x * local.x + local.z * local.z <= outer.halfSize.x * outer.halfSize.x;
+    });
+}
+
 }  // namespace
 
 bool CanEnter(const NavMeshSurvey& survey, const Component& owner) {
-    const auto* trigger = owner.Object().GetComponentInChildren<InteractionTrigger>();
-    const SceneObject& holder = trigger ? trigger->Object() : owner.Object();
-    return std::ranges::any_of(holder.GetComponents<Collider>(), [&](const Collider* collider) {
-        return collider->IsTrigger() && survey.Touches(collider->WorldShape());
+    return std::ranges::any_of(TriggersOf(owner), [&](const ConvexShape& shape) { return survey.Touches(shape); });
+}
+
+bool LiesWithin(const Component& inner, const Component& outer) {
+    const std::vector innerShapes = TriggersOf(inner);
+    const std::vector outerShapes = TriggersOf(outer);
+    return !innerShapes.empty() && std::ranges::all_of(innerShapes, [&](const ConvexShape& shape) {
+        return std::ranges::any_of(outerShapes,
+                                   [&](const ConvexShape& around) { return CoversGroundOf(around, shape); });
     });
 }
 

@@ -14,6 +14,9 @@ class Scene;
 
 /// Whether one who walks the surveyed ground can enter a trigger on or below the component's object.
 bool CanEnter(const NavMeshSurvey& survey, const Component& owner);
+/// Whether one who walks can come to the triggers of `inner` only through those of `outer`: the ground that each
+/// trigger of `inner` covers lies within that of one of `outer`.
+bool LiesWithin(const Component& inner, const Component& outer);
 
 /// A player who goes wherever a mission scene lets them, as early as it does: through every door that they can open,
 /// also one that shuts behind them, and past every checkpoint. Crates and barrels are taken to give way.
