@@ -295,11 +295,12 @@ TEST_F(PlayerTest, AWalkSlidesPastPropsAsAlongAWall) {
     const float speed = ThePlayer()._pMaxMoveSpeed();
     for (const Case test : {Case{"past a log pile's corner", {-8.4f, 0, 23.2f}, -45},
                             {"along the scrapyard's back fence past the heap", {10.5f, 0, 84.5f}, 45},
-                            {"behind the crane", {10.5f, 0, 84.5f}, -45},
+                            {"behind the crane", {14.2f, 0, 80.55f}, -100},
                             {"along the back fence past the drums", {2, 0, 86}, 45},
                             {"along the boxes on the sidewalk", {-14, 0, 4.5f}, -20},
                             {"along the pallet stacks at the west fence", {-17.7f, 0, 29}, -30},
-                            {"off the back fence past the floodlight", {-2.2f, 0, 87.42f}, -110}}) {
+                            {"off the back fence past the floodlight", {-2.2f, 0, 87.42f}, -110},
+                            {"along the site office past its bin", {13.15f, 0, 28.9f}, 15}}) {
         MovePlayerTo(test.start);
         Walk({std::sin(test.heading * Math::kDegToRad), std::cos(test.heading * Math::kDegToRad)});
         float slowest = speed;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/characters/weapons/WeaponBase.h"
 #include "game/characters/zombies/Zombie.h"
 #include "game/meta/ui/ScreenHelper.h"
@@ -238,6 +239,26 @@ TEST_F(WorldTest, WhatIsOutOfViewIsSwitchedOffAndWhatHidesThePlayerOpens) {
         EXPECT_EQ(hole.GetFloat(ShaderProperty::Size), 1.5f);
         EXPECT_NEAR(hole.GetVector(ShaderProperty::Position).x, 0.5f, 0.01f);
         Shoot("see-through");
+    });
+}
+
+TEST_F(WorldTest, ASurvivorWhoHidesThePlayerOpensAsAWallDoes) {
+    Place(R"({"name": "Bystander", "template": "templates/characters/Survivor", "position": [0, 0, -0.4],
+              "overrides": {"Trigger": {"active": false}}},)");
+    Play([&] {
+        const PropertyBlock& hole = Content::Load<Material>("materials/SeeThrough").Properties();
+        SceneObject& bystander = Named("Bystander");
+        StepSeconds(0.5f);
+        EXPECT_EQ(hole.GetFloat(ShaderProperty::Size), 1.5f);
+        Shoot("survivor-see-through");
+        for (const Ref<SkinnedMeshRenderer>& look : bystander.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+            EXPECT_EQ(look->SharedMaterial(), &Content::Load<Material>("materials/SeeThrough"))
+                << look->Object().Name();
+        }
+
+        bystander.SetPosition({3, 0, -0.4f});
+        StepSeconds(0.5f);
+        EXPECT_EQ(hole.GetFloat(ShaderProperty::Size), 0);
     });
 }
 
