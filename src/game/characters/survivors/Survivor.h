@@ -69,6 +69,8 @@ private:
     void InitialiseBehaviours() override;
 
     void ListenToTrigger();
+    void ReadyRescueEffect();
+    void ShowRescueEffect();
     void Restore(const CharacterInfo& record);
     void PublishMovement();
     void RecordPosition();
@@ -87,6 +89,9 @@ private:
     Ref<ParticleEffect> _interactPfx;
     Ref<SceneObject> _rescuedPfx;
     Ref<SceneObject> _poiMarker;
+    /// The copy of `_rescuedPfx` that a waiting survivor keeps in its scene until its rescue, made ahead and so not yet
+    /// numbered. It dies with the scene when no rescue comes.
+    Ref<SceneObject> _rescueEffect;
     Ref<InteractionTrigger> _playerInteractionTrigger;
     RandomLook _randomLook;
     Vector3 _followOffsetPos;
