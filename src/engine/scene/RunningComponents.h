@@ -30,7 +30,7 @@ public:
 
 private:
     /// Made at the first entry, so that a fight that runs more of them than ever does not grow the list in its midst:
-    /// the heaviest runs about 128.
+    /// the heaviest runs more than 64 at once.
     static constexpr size_t kFirstRoom = 512;
 
     static inline std::vector<Ref<T>> _sList;

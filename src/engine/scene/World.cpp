@@ -7,7 +7,7 @@ namespace {
 
 /// What a load reports during the frame that it waits.
 constexpr float kWaitingProgress = 0.5f;
-/// Deferred destructions and deactivations that the list holds before it grows; the heaviest fight has about 16.
+/// Deferred destructions and deactivations that the list holds before it grows; the heaviest fight has up to 16.
 constexpr size_t kDestructionsAhead = 256;
 
 }  // namespace

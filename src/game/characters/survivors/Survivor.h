@@ -57,9 +57,9 @@ public:
     bool _pIsScenePlacedSurvivor() const { return _isScenePlacedSurvivor; }
     void _pIsScenePlacedSurvivor(bool value) { _isScenePlacedSurvivor = value; }
     bool _pHasBeenRescuedOnMission() const { return _hasBeenRescuedOnMission; }
-    /// Placed in the scene and not yet rescued, it waits for the player to reach it.
-    bool _pIsWaitingForRescue() const;
     void _pHasBeenRescuedOnMission(bool value) { _hasBeenRescuedOnMission = value; }
+    /// Not yet rescued, it waits for the player to reach it.
+    bool _pIsWaitingForRescue() const;
     Pickup* _pAmmoPickupTarget() const { return _ammoPickupTarget; }
     Player* _pPlayer() const { return _player; }
     NavMeshAgent* _pAgent() const { return _agent; }
