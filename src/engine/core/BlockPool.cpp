@@ -7,8 +7,9 @@
 namespace {
 
 constexpr size_t kSizes = BlockPool::kLargestBlock / BlockPool::kAlignment;
-/// Memory is taken from the heap this much at a time, and at least a few blocks at once.
-constexpr size_t kChunkBytes = 32 * 1024;
+/// Memory is taken from the heap this much at a time, and at least a few blocks at once. The tweens of the heaviest
+/// fight, of one size, need more than 32 KB at its peak, and a second chunk would be taken in its midst.
+constexpr size_t kChunkBytes = 64 * 1024;
 constexpr size_t kFewestBlocksInChunk = 8;
 
 struct FreeBlock {

@@ -78,9 +78,14 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = ToUpper(c);
+    std::string result;
+    ToUpper(text, result);
     return result;
+}
+
+void ToUpper(std::string_view text, std::string& into) {
+    into.assign(text);
+    for (char& c : into) c = ToUpper(c);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -21,6 +21,8 @@ constexpr char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' +
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// Into a string that the caller keeps, whose storage it reuses.
+void ToUpper(std::string_view text, std::string& into);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 constexpr bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 

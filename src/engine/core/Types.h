@@ -26,6 +26,13 @@ std::string EnumName(E value) {
     return name.empty() ? std::to_string(static_cast<int64_t>(value)) : std::string(name);
 }
 
+/// The enumerator's name as the registry holds it, empty when it has none: it makes no string, for a line logged in a
+/// frame.
+template <class E>
+std::string_view EnumNameView(E value) {
+    return TypeOf<E>().EnumeratorName(static_cast<int64_t>(value));
+}
+
 template <class E>
 std::optional<E> ParseEnum(std::string_view name) {
     const std::optional<int64_t> value = TypeOf<E>().EnumeratorValue(name);

@@ -35,6 +35,8 @@ constexpr float kMaxUnfollowedDrift = 0.5f;
 Crowd::Crowd(BakedMesh& mesh) : _mesh(mesh), _plans(kCapacity), _meshVersion(mesh.Version()) {
     if (!_crowd.init(kCapacity, kGridRadius, &mesh.Mesh())) throw InvalidOperationError("No room for a crowd");
     for (int i = 0; i < kCapacity; ++i) _agents.push_back(_crowd.getEditableAgent(i));
+    // The first agent of a new area mask may join in a fight, such as a survivor rescued there.
+    _filterMasks.reserve(DT_CROWD_MAX_QUERY_FILTER_TYPE);
 
     dtObstacleAvoidanceParams avoidance = *_crowd.getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;

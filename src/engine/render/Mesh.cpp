@@ -20,6 +20,12 @@ void Mesh::Clear() {
     _data.bones.clear();
 }
 
+void Mesh::Reserve(size_t vertexCount, size_t indexCount) {
+    _data.vertices.reserve(vertexCount);
+    _normals.reserve(vertexCount);
+    _data.indices.reserve(indexCount);
+}
+
 void Mesh::SetPositions(std::span<const Vector3> positions) {
     if (positions.size() < _data.vertices.size()) SetTriangles({});
     if (positions.size() != _normals.size()) _normals.clear();

@@ -16,6 +16,9 @@ public:
     void Assign(MeshData data);
     void Clear();
 
+    /// Room for this many vertices and indices, so that filling the mesh up to them makes no allocation.
+    void Reserve(size_t vertexCount, size_t indexCount);
+
     /// Sets the number of vertices too, so it comes first. New vertices are white.
     void SetPositions(std::span<const Vector3> positions);
 

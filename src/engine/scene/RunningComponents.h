@@ -9,7 +9,10 @@
 template <class T>
 class RunningComponents {
 public:
-    static void Add(T* component) { _sList.emplace_back(component); }
+    static void Add(T* component) {
+        if (_sList.capacity() == 0) _sList.reserve(kFirstRoom);
+        _sList.emplace_back(component);
+    }
 
     static void Remove(const T* component) {
         for (Ref<T>& entry : _sList) {
@@ -26,5 +29,9 @@ public:
     }
 
 private:
+    /// Made at the first entry, so that a fight that runs more of them than ever does not grow the list in its midst:
+    /// the heaviest runs more than 64 at once.
+    static constexpr size_t kFirstRoom = 512;
+
     static inline std::vector<Ref<T>> _sList;
 };

@@ -165,6 +165,20 @@ public:
         return found;
     }
 
+    /// The first, in the order of `CollectInChildren`, that `accepts` takes. Makes no list, so a frame may call it.
+    template <class T, class Accepts>
+    T* FindComponentInChildren(const Accepts& accepts, Inactive inactive = Inactive::Skip) const {
+        for (const auto& component : _components) {
+            auto* typed = dynamic_cast<T*>(component.get());
+            if (typed && accepts(*typed)) return typed;
+        }
+        for (const auto& child : _children) {
+            if (!child->Counts(inactive)) continue;
+            if (T* found = child->FindComponentInChildren<T>(accepts, inactive)) return found;
+        }
+        return nullptr;
+    }
+
     /// Appends to a list that the caller keeps.
     template <class T>
     void CollectInChildren(std::vector<Ref<T>>& found, Inactive inactive = Inactive::Skip) const {

@@ -53,6 +53,16 @@ T* FindComponent(Inactive inactive = Inactive::Skip) {
     return nullptr;
 }
 
+/// The first component of this class or interface in the loaded scenes that `accepts` takes, in the order of
+/// `FindComponents`.
+template <class T, class Accepts>
+T* FindComponent(const Accepts& accepts, Inactive inactive = Inactive::Skip) {
+    for (Scene* scene : Loaded()) {
+        if (T* found = scene->Holder().FindComponentInChildren<T>(accepts, inactive)) return found;
+    }
+    return nullptr;
+}
+
 template <class T>
 std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
     std::vector<Ref<T>> found;

@@ -7,12 +7,16 @@ namespace {
 
 /// What a load reports during the frame that it waits.
 constexpr float kWaitingProgress = 0.5f;
+/// Deferred destructions and deactivations that the list holds before it grows; the heaviest fight has up to 16.
+constexpr size_t kDestructionsAhead = 256;
 
 }  // namespace
 
 World::Batch::Batch() : _stack(Engine::Get<World>()._batchStack), _start(_stack.size()) {}
 
 World::World() {
+    // A fight's hits end their effects by the dozen; without room made ahead, a new most would grow the list there.
+    _destructions.reserve(kDestructionsAhead);
     _scenes.push_back(std::make_unique<Scene>(""));
     ListLoaded();
 }

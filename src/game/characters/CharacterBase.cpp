@@ -66,13 +66,13 @@ void CharacterBase::StartBehaviour(eBehaviourType type) {
 
     const auto behaviour = _currentBehaviour = *found;
     behaviour->OnStart();
-    Log::Info("{} {} StartBehaviour {}", DEBUG_LOG_PREFIX, Type().name, EnumName(_pCurrentBehaviourType()));
+    Log::Info("{} {} StartBehaviour {}", DEBUG_LOG_PREFIX, Type().name, EnumNameView(_pCurrentBehaviourType()));
 }
 
 void CharacterBase::FinishBehaviour() {
     const auto behaviour = _currentBehaviour;
     if (!behaviour) return;
-    Log::Info("{} {} FinishBehaviour {}", DEBUG_LOG_PREFIX, Type().name, EnumName(behaviour->_pType()));
+    Log::Info("{} {} FinishBehaviour {}", DEBUG_LOG_PREFIX, Type().name, EnumNameView(behaviour->_pType()));
     behaviour->OnFinish();
     _currentBehaviour = nullptr;
 }

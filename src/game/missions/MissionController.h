@@ -107,6 +107,9 @@ public:
     static void AwardMissionXpBonus();
 
     static void OnSuvivorRescued(Survivor* survivor);
+    /// Makes ahead the records that rescuing so many waiting survivors takes, so that a rescue in a fight makes none.
+    /// Sized anew for each scene, so that records one mission left unused are not kept for the next.
+    static void ReadyForRescues(int waitingSurvivors);
     static void OnResourceCollected(eResourceType resourceType, int amount);
     static void OnPlayerReachedLocation(eLocation location);
     static void OnZombieKilled(Zombie* zombie, bool isPlayerKill);
@@ -183,6 +186,7 @@ private:
     static inline const Step* _currentMissionStep = nullptr;
     static inline std::vector<const Objective*> _completedObjectives;
     static std::unique_ptr<MissionProgress> _missionProgress;
+    static inline CharacterInfoList _readyRescueRecords;
     static inline Ref<MissionSceneManager> _missionSceneManager;
     static inline int _missionXpBonus = 0;
     static inline bool _isMissionComplete = false;

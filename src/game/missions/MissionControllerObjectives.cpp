@@ -18,8 +18,10 @@ bool IsAnyZombieAlive(const std::vector<Ref<Zombie>>& zombies) {
            std::ranges::any_of(zombies, [](const Zombie* zombie) { return zombie && !zombie->_pIsDead(); });
 }
 
-CharacterInfoPtr MakeRescuedInfo(const Survivor& survivor) {
-    auto info = std::make_shared<CharacterInfo>(survivor._pCharacterType(), survivor._pId(), survivor._pMaxHealth());
+CharacterInfoPtr MakeRescuedInfo(const Survivor& survivor, CharacterInfoList& ready) {
+    CharacterInfoPtr info = ready.empty() ? std::make_shared<CharacterInfo>() : std::move(ready.back());
+    if (!ready.empty()) ready.pop_back();
+    *info = CharacterInfo(survivor._pCharacterType(), survivor._pId(), survivor._pMaxHealth());
     info->_isOnMission = true;
     if (const WeaponBase* weapon = survivor._pCurrentWeapon()) info->_ammo = weapon->_pAmmo();
     return info;
@@ -38,7 +40,8 @@ std::vector<const MissionController::Objective*> MissionController::OpenObjectiv
 
 void MissionController::OnSuvivorRescued(Survivor* survivor) {
     if (!survivor || !_missionProgress) return;
-    const CharacterInfoPtr info = _missionProgress->_rescuedSurvivorInfo.emplace_back(MakeRescuedInfo(*survivor));
+    const CharacterInfoPtr info =
+        _missionProgress->_rescuedSurvivorInfo.emplace_back(MakeRescuedInfo(*survivor, _readyRescueRecords));
     const auto numRescued = std::ssize(_missionProgress->_rescuedSurvivorInfo);
     if (auto* team = ScreenLayerMissionTeam::_pInstance()) team->AddSlot(info);
     Log::Info("{} OnSuvivorRescued => id:{}, total: {}", DEBUG_LOG_PREFIX, info->_id, numRescued);
@@ -47,6 +50,16 @@ void MissionController::OnSuvivorRescued(Survivor* survivor) {
     if (open.empty()) return;
     UpdateObjectiveUI(true);
     if (numRescued >= open.front()->_numSurvivors) CompleteObjective(*open.front());
+}
+
+void MissionController::ReadyForRescues(int waitingSurvivors) {
+    _readyRescueRecords.resize(static_cast<size_t>(std::max(waitingSurvivors, 0)));
+    for (CharacterInfoPtr& record : _readyRescueRecords) {
+        if (!record) record = std::make_shared<CharacterInfo>();
+    }
+    if (!_missionProgress) return;
+    CharacterInfoList& rescued = _missionProgress->_rescuedSurvivorInfo;
+    rescued.reserve(rescued.size() + _readyRescueRecords.size());
 }
 
 void MissionController::OnResourceCollected(eResourceType resourceType, int amount) {

@@ -58,9 +58,12 @@ std::optional<Vector3> TryPointAround(Vector3 centre, float radius, NavMeshPath&
 void MissionSceneManager::OnStartInitialising() {
     _pInitialisationState(InitialisationState::INITIALISING);
     GatherSceneObjects();
+    int waiting = 0;
     for (Survivor* survivor : Scenes::FindComponents<Survivor>(Inactive::Include)) {
         if (survivor) survivor->Initialise(eCharacterType::UNDEFINED, eBehaviourType::SURVIVOR_WAIT_FOR_RESCUE, kNoId);
+        if (survivor && survivor->_pIsWaitingForRescue()) ++waiting;
     }
+    MissionController::ReadyForRescues(waiting);
     if (SoundFacade::_pExists()) SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::AUDIO_GROUP_ZOMBIE_AMBIENCE);
 
     SpawnPlayer();

@@ -58,6 +58,8 @@ public:
     void _pIsScenePlacedSurvivor(bool value) { _isScenePlacedSurvivor = value; }
     bool _pHasBeenRescuedOnMission() const { return _hasBeenRescuedOnMission; }
     void _pHasBeenRescuedOnMission(bool value) { _hasBeenRescuedOnMission = value; }
+    /// Not yet rescued, it waits for the player to reach it.
+    bool _pIsWaitingForRescue() const;
     Pickup* _pAmmoPickupTarget() const { return _ammoPickupTarget; }
     Player* _pPlayer() const { return _player; }
     NavMeshAgent* _pAgent() const { return _agent; }
@@ -69,6 +71,8 @@ private:
     void InitialiseBehaviours() override;
 
     void ListenToTrigger();
+    void ReadyRescueEffect();
+    void ShowRescueEffect();
     void Restore(const CharacterInfo& record);
     void PublishMovement();
     void RecordPosition();
@@ -87,6 +91,9 @@ private:
     Ref<ParticleEffect> _interactPfx;
     Ref<SceneObject> _rescuedPfx;
     Ref<SceneObject> _poiMarker;
+    /// The copy of `_rescuedPfx` that a waiting survivor keeps in its scene until its rescue, made ahead and so not yet
+    /// numbered. It dies with the scene when no rescue comes.
+    Ref<SceneObject> _rescueEffect;
     Ref<InteractionTrigger> _playerInteractionTrigger;
     RandomLook _randomLook;
     Vector3 _followOffsetPos;

@@ -41,9 +41,21 @@ void WeaponRange::OnDestroy() { Destroy(_viewMesh); }
 void WeaponRange::DrawAimCone() {
     const int stepCount = Math::RoundToInt(_angle * _meshResolution);
     if (stepCount < 1) return;
+    ReserveFor(stepCount);
     _vertices.assign(1, Vector3::Zero());
     TraceRim(stepCount);
     FillMesh();
+}
+
+/// Room for the most points that a fan of so many steps can have: its apex, a point at each ray, and two at an edge
+/// between each pair of rays. Otherwise the cone's first turn along a ragged wall would allocate in a fight.
+void WeaponRange::ReserveFor(int stepCount) {
+    const auto points = static_cast<size_t>(3 * stepCount + 2);
+    if (_vertices.capacity() >= points) return;
+    const size_t indices = 3 * (points - 2);
+    _vertices.reserve(points);
+    _triangles.reserve(indices);
+    _viewMesh->Reserve(points, indices);
 }
 
 void WeaponRange::TraceRim(int stepCount) {

@@ -40,6 +40,7 @@ private:
     void OnDestroy() override;
 
     bool AreDepthsApart(const ViewCastInfo& a, const ViewCastInfo& b) const;
+    void ReserveFor(int stepCount);
     void TraceRim(int stepCount);
     void AddEdge(const EdgeInfo& edge);
     void AddRimPoint(Vector3 worldPoint);

@@ -56,10 +56,8 @@ void DialogueEntry::Describe(TypeBuilder<DialogueEntry>& type) {
 }
 
 DialogueHandler* DialogueEntry::GetHandlerById(std::string_view id) {
-    for (DialogueHandler* handler : Scenes::FindComponents<DialogueHandler>()) {
-        if (handler->_pHandlerId() == id) return handler;
-    }
-    return nullptr;
+    return Scenes::FindComponent<DialogueHandler>(
+        [id](const DialogueHandler& handler) { return handler._pHandlerId() == id; });
 }
 
 DialogueHandler* DialogueEntry::FindAnswerer() const {
@@ -74,7 +72,9 @@ void DialogueEntry::Begin(DialogueHandler& handler, std::function<void(DialogueE
         return;
     }
     SetStage(handler);
-    DisplayDialogueText([this, onComplete] { Conclude(onComplete); });
+    // Kept here rather than in the callback, which then stays small enough to be stored without an allocation.
+    _onComplete = std::move(onComplete);
+    DisplayDialogueText([this] { Conclude(); });
 }
 
 void DialogueEntry::SetStage(DialogueHandler& speaker) const {
@@ -112,7 +112,8 @@ void DialogueEntry::ShowCurrentLine() {
     });
 }
 
-void DialogueEntry::Conclude(const std::function<void(DialogueEntry&)>& onComplete) {
+void DialogueEntry::Conclude() {
+    const auto onComplete = std::exchange(_onComplete, nullptr);
     const Ref<DialogueHandler> answerer = FindAnswerer();
     // Otherwise the HUD returns when the answer ends.
     if (_hideHud && !answerer) RestoreHud();

@@ -44,7 +44,7 @@ private:
     DialogueHandler* FindAnswerer() const;
     void SetStage(DialogueHandler& speaker) const;
     void ShowCurrentLine();
-    void Conclude(const std::function<void(DialogueEntry&)>& onComplete);
+    void Conclude();
 
     /// Who speaks this entry when it is an answer.
     std::string _handlerId;
@@ -64,6 +64,7 @@ private:
     Ref<DialogueHandler> _handler;
     int _currentDialogueTextIndex = 0;
     std::function<void()> _onShownAllDialogue;
+    std::function<void(DialogueEntry&)> _onComplete;
 };
 
 void Describe(EnumBuilder<DialogueEntry::eContinueAction>& type);

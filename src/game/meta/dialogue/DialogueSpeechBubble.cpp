@@ -34,7 +34,8 @@ void DialogueSpeechBubble::ShowText(std::string_view text, DialogueEntry::eConti
         return;
     }
     if (_tap) _tap->SetActive(false);
-    _dialogueText->SetText(Text::ToUpper(text));
+    Text::ToUpper(text, _shownText);
+    _dialogueText->SetText(_shownText);
     _dialogueText->SetVisibleCharacters(0);
     StartRoutine(Show(continueAction, continueDelay, std::move(onShown)));
 }

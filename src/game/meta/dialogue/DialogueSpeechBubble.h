@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -32,6 +33,8 @@ private:
     Ref<Label> _dialogueText;
     /// The sign that a tap is awaited.
     Ref<SceneObject> _tap;
+    /// The line as it shows, kept for its storage.
+    std::string _shownText;
     int _textTotalCharacterLength = 0;
     int _textCharacterCount = 0;
 };
