@@ -264,7 +264,8 @@ TEST_F(ScreensTest, GoodNewsKeepsClearOfTheHudAtTheHomeBaseAndOnAMission) {
                            {"ScreenLayerSettingsButton", "Settings"},
                            {"ScreenHomeBase", "UpgradeInfo"},
                            {"ScreenLayerXpBar", "Bar"},
-                           {"ScreenLayerHealthBar", "Bar"}};
+                           {"ScreenLayerHealthBar", "Bar"},
+                           {"ScreenLayerHomeBaseSurvivors", "Survivors"}};
     const Panels onAMission = {{"ScreenLayerMissionTasks", "List"}, {"ScreenLayerMissionTeam", "Team"},
                                {"ScreenLayerTimeOfDay", "Chip"},    {"ScreenLayerSettingsButton", "Settings"},
                                {"ScreenLayerXpBar", "Bar"},         {"ScreenLayerHealthBar", "Bar"}};
@@ -279,6 +280,7 @@ TEST_F(ScreensTest, GoodNewsKeepsClearOfTheHudAtTheHomeBaseAndOnAMission) {
                 const Rect news = Part(flash, part).GetComponent<RectTransform>()->ScreenRect();
                 for (const auto& [screen, panel] : panels) {
                     const Rect covered = Part(screen, panel).GetComponent<RectTransform>()->ScreenRect();
+                    EXPECT_GT(covered.width * covered.height, 0) << screen << " " << panel;
                     EXPECT_FALSE(news.Overlaps(covered)) << flash << " " << part << " at " << width << "x" << height
                                                          << " over " << screen << " " << panel;
                 }
@@ -286,7 +288,7 @@ TEST_F(ScreensTest, GoodNewsKeepsClearOfTheHudAtTheHomeBaseAndOnAMission) {
             ASSERT_TRUE(StepUntil([&] { return !Screen(flash)._pIsShowing(); }, 7));
         }
     };
-    GoHome(3);
+    GoHome(6);
     expectClear("ScreenOverlayLevelUp", atHome);
     expectClear("ScreenOverlayBaseLevelUp", atHome);
     StartMission(3);
