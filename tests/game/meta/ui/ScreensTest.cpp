@@ -1,3 +1,4 @@
+#include "engine/core/Display.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/data/InventoryItemData.h"
@@ -254,4 +255,42 @@ TEST_F(ScreensTest, ANewCountAndAPulseSwellAndSettleButARepeatedCountDoesNot) {
     EXPECT_THAT(Texts(intro.Object()), Contains("GO"));
     button.PulseBtn();
     EXPECT_TRUE(isSwollenSoon(button));
+}
+
+TEST_F(ScreensTest, GoodNewsKeepsClearOfTheHudAtTheHomeBaseAndOnAMission) {
+    using Panels = std::vector<std::pair<std::string_view, std::string_view>>;
+    const Panels atHome = {{"ScreenLayerHomeBaseInventory", "Items"},
+                           {"ScreenLayerBaseLevel", "Chip"},
+                           {"ScreenLayerSettingsButton", "Settings"},
+                           {"ScreenHomeBase", "UpgradeInfo"},
+                           {"ScreenLayerXpBar", "Bar"},
+                           {"ScreenLayerHealthBar", "Bar"},
+                           {"ScreenLayerHomeBaseSurvivors", "Survivors"}};
+    const Panels onAMission = {{"ScreenLayerMissionTasks", "List"}, {"ScreenLayerMissionTeam", "Team"},
+                               {"ScreenLayerTimeOfDay", "Chip"},    {"ScreenLayerSettingsButton", "Settings"},
+                               {"ScreenLayerXpBar", "Bar"},         {"ScreenLayerHealthBar", "Bar"}};
+    const auto expectClear = [&](std::string_view flash, const Panels& panels) {
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+            Display::SetSize(width, height);
+            ASSERT_TRUE(ScreenHelper::ShowScreen(&Screen(flash), true));
+            // Past the entrance's overshoot and before the badge swells.
+            StepSeconds(0.8f);
+            Shoot(fmt::format("{}-{}x{}", flash, width, height));
+            for (const std::string_view part : {"Emblem", "Text"}) {
+                const Rect news = Part(flash, part).GetComponent<RectTransform>()->ScreenRect();
+                for (const auto& [screen, panel] : panels) {
+                    const Rect covered = Part(screen, panel).GetComponent<RectTransform>()->ScreenRect();
+                    EXPECT_GT(covered.width * covered.height, 0) << screen << " " << panel;
+                    EXPECT_FALSE(news.Overlaps(covered)) << flash << " " << part << " at " << width << "x" << height
+                                                         << " over " << screen << " " << panel;
+                }
+            }
+            ASSERT_TRUE(StepUntil([&] { return !Screen(flash)._pIsShowing(); }, 7));
+        }
+    };
+    GoHome(6);
+    expectClear("ScreenOverlayLevelUp", atHome);
+    expectClear("ScreenOverlayBaseLevelUp", atHome);
+    StartMission(3);
+    expectClear("ScreenOverlayLevelUp", onAMission);
 }

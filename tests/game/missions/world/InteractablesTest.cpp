@@ -239,4 +239,22 @@ TEST_F(PickupTest, ThePlayerSharesClipsAndHealthButRaisesNoDead) {
     });
 }
 
+TEST_F(PickupTest, WalkingPastIsEnough) {
+    Place(R"({"template": "templates/world/Wood", "at": [[-12, 0, 10], [-4, 0, 10], [4, 0, 10]]},)");
+    Play([&] {
+        // How far to one side of each piece the player walks by it.
+        const struct {
+            float x, offset;
+            bool isTaken;
+        } passes[] = {{-12, 0.5f, true}, {-4, 1.7f, true}, {4, 2.4f, false}};
+        for (const auto& pass : passes) {
+            SCOPED_TRACE(fmt::format("{} m to the side", pass.offset));
+            const int carried = Carried("Wood");
+            JumpTo(pass.x + pass.offset, 4);
+            WalkAhead(2.5f);
+            EXPECT_EQ(Carried("Wood"), carried + (pass.isTaken ? 1 : 0));
+        }
+    });
+}
+
 }  // namespace
