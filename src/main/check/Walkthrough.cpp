@@ -53,14 +53,17 @@ std::vector<ConvexShape> TriggersOf(const Component& owner) {
     return shapes;
 }
 
-/// On the ground: heights do not count, as one who walks comes at a trigger from the side.
+/// On the ground: heights do not count, as one who walks comes at a trigger from the side. A trigger as large as the
+/// other covers it, whatever the rounding of their placings.
 bool CoversGroundOf(const ConvexShape& outer, const ConvexShape& inner) {
+    constexpr float kSlack = 0.001f;
     return std::ranges::all_of(inner.Corners(), [&](Vector3 corner) {
         const Vector3 local = outer.rotation.Inverse() * (corner - outer.center);
         if (outer.kind == ConvexShape::Kind::Box) {
-            return std::abs(local.x) <= outer.halfSize.x && std::abs(local.z) <= outer.halfSize.z;
+            return std::abs(local.x) <= outer.halfSize.x + kSlack && std::abs(local.z) <= outer.halfSize.z + kSlack;
         }
-        return local.x * local.x + local.z * local.z <= outer.halfSize.x * outer.halfSize.x;
+        const float radius = outer.halfSize.x + kSlack;
+        return local.x * local.x + local.z * local.z <= radius * radius;
     });
 }
 
