@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/platform/BuildPaths.h"
+#include "play/Loudness.h"
 #include "play/PlayTest.h"
 #include "presentation/audio/SoundFacade.h"
 
@@ -84,8 +87,8 @@ void WriteWav(const fs::path& path, const std::vector<float>& samples) {
 }
 
 /// Plays the game with the bot on the loopback device, and writes what it heard into the folder named by
-/// TOLVEN_RECORDINGS: the whole mix, the music alone and the effects alone, each from the same play, and a list of when
-/// each scene began and each marked clip started.
+/// TOLVEN_RECORDINGS: the whole mix, the music alone, the effects alone and three groups of them alone, each from the
+/// same play, and a list of when each scene began and each marked clip started. Then measures them.
 class Listen : public PlayTest {
 protected:
     void SetUp() override {
@@ -134,6 +137,12 @@ protected:
         Launch(play, Ending::Quit, 1);
     }
 
+    /// Prints, and writes into the folder, how loud each scene of the recorded play was, and how far each shot, hit,
+    /// pickup and reload stood above the music beside it.
+    void Measure() const;
+
+    fs::path _folder;
+
 private:
     void Hear() {
         const size_t start = _samples.size();
@@ -167,7 +176,6 @@ private:
         _playing = std::move(now);
     }
 
-    fs::path _folder;
     std::vector<float> _samples;
     std::string _marks;
     std::string _scene;
@@ -182,5 +190,103 @@ TEST_F(Listen, ToThePickupsAlone) {
     Record("pickups", SoundFacade::eVolumeChannels::MUSIC_MASTER, {"PICKUP", "RELOAD"});
 }
 TEST_F(Listen, ToTheShotsAlone) { Record("shots", SoundFacade::eVolumeChannels::MUSIC_MASTER, {"GUN_FIRE"}); }
+TEST_F(Listen, AndMeasureWhatItHeard) { Measure(); }
+
+struct Mark {
+    double seconds = 0;
+    std::string what;
+    float distance = 0;
+    bool isScene = false;
+};
+
+/// The value that `share` of them lie under.
+double Quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void Listen::Measure() const {
+    std::vector<Mark> marks;
+    std::ifstream list(_folder / "mix.txt");
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        Mark mark;
+        float volume = 0;
+        words >> mark.seconds >> mark.what;
+        mark.isScene = mark.what == "scene";
+        if (mark.isScene) {
+            words >> mark.what;
+        } else {
+            words >> volume >> mark.distance;
+        }
+        marks.push_back(mark);
+    }
+    ASSERT_FALSE(marks.empty()) << "Record the takes first.";
+    std::map<std::string, Loudness, std::less<>> takes;
+    for (const std::string take : {"mix", "music", "effects", "hits", "pickups", "shots"}) {
+        takes.emplace(take, Loudness::OfFile(_folder / (take + ".wav")));
+    }
+    const Loudness& mix = takes.at("mix");
+    const Loudness& music = takes.at("music");
+
+    struct Scene {
+        std::string name;
+        double from, to;
+    };
+    std::vector<Scene> scenes;
+    for (const Mark& mark : marks) {
+        if (!mark.isScene) continue;
+        if (!scenes.empty()) scenes.back().to = mark.seconds;
+        scenes.push_back({mark.what, mark.seconds, mix.Seconds()});
+    }
+    std::erase_if(scenes, [](const Scene& scene) { return scene.to - scene.from < 3; });
+
+    std::string report = fmt::format("{:<16}{:>7}{:>7}{:>8}{:>8}{:>8}{:>8}{:>8}  10 s stretches (LUFS)\n", "scene",
+                                     "from s", "to s", "LUFS", "peak", "RMS", "music", "effects");
+    for (const Scene& scene : scenes) {
+        std::string stretches;
+        for (double from = scene.from; from + 10 <= scene.to; from += 10) {
+            stretches += fmt::format(" {:.1f}", mix.Integrated(from, from + 10));
+        }
+        report += fmt::format("{:<16}{:7.1f}{:7.1f}{:8.1f}{:8.2f}{:8.1f}{:8.1f}{:8.1f} {}\n", scene.name, scene.from,
+                              scene.to, mix.Integrated(scene.from, scene.to), mix.PeakDecibels(scene.from, scene.to),
+                              mix.RmsDecibels(scene.from, scene.to), music.Integrated(scene.from, scene.to),
+                              takes.at("effects").Integrated(scene.from, scene.to), stretches);
+    }
+
+    // Each against the music of the 3 s around it, from the start of the clip to its loudest 0.1 s.
+    struct Kind {
+        std::string_view name, take, clip;
+        double seconds;
+    };
+    const Kind kinds[] = {{"shot", "shots", "GunFire", 0.3},
+                          {"hit", "hits", "Splat", 0.3},
+                          {"pickup", "pickups", "Pickup", 0.3},
+                          {"reload", "pickups", "Reload", 0.9}};
+    constexpr float kNear = 12;
+    report += fmt::format("\nWithin {} m of the listener, LU over the music: median, 10th percentile, lowest\n", kNear);
+    for (const Scene& scene : scenes) {
+        if (!scene.name.starts_with("Mission")) continue;
+        for (const Kind& kind : kinds) {
+            std::vector<double> over;
+            for (const Mark& mark : marks) {
+                if (mark.isScene || !mark.what.starts_with(kind.clip) || mark.distance > kNear) continue;
+                if (mark.seconds < scene.from || mark.seconds >= scene.to) continue;
+                // A reload that comes with a pickup is an ammunition box's, and counts as its pickup.
+                const auto isPickedUp = [&](const Mark& other) {
+                    return other.what == "Pickup" && std::abs(other.seconds - mark.seconds) < 0.1;
+                };
+                if (kind.clip == "Reload" && std::ranges::any_of(marks, isPickedUp)) continue;
+                over.push_back(takes.find(kind.take)->second.LoudestWithin(mark.seconds, mark.seconds + kind.seconds) -
+                               music.Within(mark.seconds - 1.5, mark.seconds + 1.5));
+            }
+            if (over.empty()) continue;
+            report += fmt::format("{:<16}{:<8}{:5} of them {:6.1f}{:6.1f}{:6.1f}\n", scene.name, kind.name, over.size(),
+                                  Quantile(over, 0.5), Quantile(over, 0.1), Quantile(over, 0));
+        }
+    }
+    fmt::print("{}", report);
+    std::ofstream(_folder / "report.txt") << report;
+}
 
 }  // namespace
