@@ -90,7 +90,7 @@ void AudioSource::Sound(AudioDevice& device, Vector3 offset, float elapsed) {
 }
 
 float AudioSource::ForeseenPeak(double seconds) const {
-    if (!_voice) return 0;
+    if (!_voice || !_voice->IsHeard()) return 0;
     const VoiceSettings& settings = _voice->Settings();
     const AudioBuffer& buffer = _voice->Buffer();
     // The device sends 0.6 of a mono voice straight ahead to each ear, 0.92 of one half to the side to the nearer.

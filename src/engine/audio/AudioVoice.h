@@ -51,6 +51,8 @@ public:
     AudioVoice& operator=(const AudioVoice&) = delete;
 
     void Apply(const VoiceSettings& settings);
+    /// False when the device had no voice to spare.
+    bool IsHeard() const { return _id != 0; }
     const AudioBuffer& Buffer() const { return *_buffer; }
     const VoiceSettings& Settings() const { return _settings; }
 
