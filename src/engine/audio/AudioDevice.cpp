@@ -81,6 +81,8 @@ void AudioDevice::SetPaused(bool isPaused) {
     alcDeviceResumeSOFT(_connection->device);
 }
 
+void AudioDevice::SetGain(float gain) { alListenerf(AL_GAIN, gain); }
+
 unsigned AudioDevice::TakeVoice() {
     if (_freeVoices.empty()) return 0;
     const unsigned voice = _freeVoices.back();

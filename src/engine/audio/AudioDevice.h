@@ -22,6 +22,8 @@ public:
     void Render(std::span<float> samples);
 
     void SetPaused(bool isPaused);
+    /// Over every voice, 0..1.
+    void SetGain(float gain);
 
 private:
     friend class AudioVoice;

@@ -89,6 +89,15 @@ void AudioSource::Sound(AudioDevice& device, Vector3 offset, float elapsed) {
     _voice.emplace(device, _playingClip->Buffer(), settings, PlaybackTime());
 }
 
+float AudioSource::ForeseenPeak(double seconds) const {
+    if (!_voice || !_voice->IsHeard()) return 0;
+    const VoiceSettings& settings = _voice->Settings();
+    const AudioBuffer& buffer = _voice->Buffer();
+    // The device sends 0.6 of a mono voice straight ahead to each ear, 0.92 of one half to the side to the nearer.
+    const float share = buffer.IsStereo() ? 1 : std::min(1.f, 0.6f + 0.65f * std::abs(settings.pan));
+    return settings.gain * share * buffer.PeakWithin(PlaybackTime(), seconds * settings.pitch, settings.loop);
+}
+
 float AudioSource::DistanceGain(float distance) const {
     if (distance <= _minDistance) return 1;
     if (_rolloff == AudioRolloff::Linear) return Math::InverseLerp(_maxDistance, _minDistance, distance);

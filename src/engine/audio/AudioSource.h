@@ -74,6 +74,8 @@ private:
     void Advance(double seconds);
     /// `offset` is where the source lies in the listener's own space.
     void Sound(AudioDevice& device, Vector3 offset, float elapsed);
+    /// The greatest sample that it sends to either ear within the next `seconds`, as last sounded.
+    float ForeseenPeak(double seconds) const;
     float DistanceGain(float distance) const;
     float DopplerShift(float distance, float elapsed);
 

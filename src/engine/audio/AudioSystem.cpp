@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
@@ -15,6 +17,14 @@
 namespace {
 
 constexpr size_t kExpectedSources = 256;
+
+/// The greatest sample that the mix may reach, -1 dBFS: the device's own limiter acts only at full scale, after the
+/// phone has already begun to distort.
+constexpr float kCeiling = 0.89f;
+/// Sounds are foreseen for as long as the device may take to mix what a frame asked for.
+constexpr double kLookahead = 0.05;
+/// In which the mix comes most of the way back up after a peak.
+constexpr float kReleaseSeconds = 0.2f;
 
 }  // namespace
 
@@ -60,6 +70,28 @@ void AudioSystem::SoundSources(float elapsed) {
     for (AudioSource* source : _sources) {
         source->Sound(*_device, _worldToEar * (source->Object().Position() - _earPosition), elapsed);
     }
+    Limit(elapsed);
+}
+
+void AudioSystem::Limit(float elapsed) {
+    // Sounds that start together peak together, as a shot and its hit do, so their peaks add up. Loops go on beside
+    // each other with no such bond, and add up by their power.
+    float together = 0;
+    float loopPower = 0;
+    for (const AudioSource* source : _sources) {
+        const float peak = source->ForeseenPeak(kLookahead);
+        if (source->IsLooping()) {
+            loopPower += peak * peak;
+        } else {
+            together += peak;
+        }
+    }
+    const float foreseen = together + std::sqrt(loopPower);
+    const float wanted = foreseen > kCeiling ? kCeiling / foreseen : 1;
+    const float release = 1 - std::exp(-std::max(elapsed, 0.f) / kReleaseSeconds);
+    const float limit = wanted < _limit ? wanted : std::min(wanted, _limit + (1 - _limit) * release);
+    if (limit != _limit) _device->SetGain(limit);
+    _limit = limit;
 }
 
 void InstallAudio(Engine& engine) {

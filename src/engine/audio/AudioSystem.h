@@ -30,6 +30,8 @@ public:
 private:
     void AdvanceSources(double seconds);
     void SoundSources(float elapsed);
+    /// Turns the whole mix down before what is about to play would peak over the ceiling, and back up slowly after.
+    void Limit(float elapsed);
 
     AudioDevice* _device;
     std::vector<Ref<AudioSource>> _sources;
@@ -38,6 +40,7 @@ private:
     Vector3 _earPosition;
     Quaternion _worldToEar;
     double _lastUpdate = 0;
+    float _limit = 1;
 };
 
 void InstallAudio(Engine& engine);

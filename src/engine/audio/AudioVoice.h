@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,10 +15,21 @@ public:
     AudioBuffer(const AudioBuffer&) = delete;
     AudioBuffer& operator=(const AudioBuffer&) = delete;
 
+    /// The greatest sample, 0..1, in the stretch of `seconds` from `from`; a loop goes on at its start.
+    float PeakWithin(double from, double seconds, bool loop) const;
+    bool IsStereo() const { return _isStereo; }
+
 private:
     friend class AudioVoice;
 
+    /// Stretches of the clip whose greatest samples are kept, however long it is.
+    static constexpr size_t kEnvelopeSize = 512;
+
     unsigned _id = 0;
+    bool _isStereo = false;
+    std::array<float, kEnvelopeSize> _peaks{};
+    size_t _stretches = 0;
+    double _stretchSeconds = 1;
 };
 
 struct VoiceSettings {
@@ -39,6 +51,10 @@ public:
     AudioVoice& operator=(const AudioVoice&) = delete;
 
     void Apply(const VoiceSettings& settings);
+    /// False when the device had no voice to spare.
+    bool IsHeard() const { return _id != 0; }
+    const AudioBuffer& Buffer() const { return *_buffer; }
+    const VoiceSettings& Settings() const { return _settings; }
 
 private:
     void SendSettings() const;

@@ -131,6 +131,27 @@ TEST_F(AudioTest, MoreSoundsThanVoicesNeitherClipNorUseThemUp) {
     EXPECT_GT(Listen().Level(kHertz), 0.1f);
 }
 
+TEST_F(AudioTest, SoundsThatPeakTogetherAreTurnedDownUnderTheCeilingAndBackUpAfter) {
+    WriteTone("sounds/Tone", kHertz, 0.5f);
+    const auto playTones = [&](int count) {
+        for (int tone = 0; tone < count; ++tone) {
+            auto& source = Make<AudioSource>();
+            source.SetClip(&Content::Load<AudioClip>("sounds/Tone"));
+            source.Play();
+        }
+        return Listen(12);
+    };
+    const Recording alone = playTones(1);
+    Listen(60);
+    // Copies that start in one frame are in phase, and would sum to more than full scale.
+    const Recording together = playTones(4);
+    EXPECT_GT(4 * alone.Peak(), 1);
+    EXPECT_LE(together.Peak(), 0.891f);
+    EXPECT_GT(together.Peak(), 0.85f) << "Turned down further than the ceiling asks.";
+    Listen(60);
+    EXPECT_NEAR(playTones(1).Peak(), alone.Peak(), 0.01f);
+}
+
 TEST(BuiltSounds, NoneIsSilentOrClipsAndNoneJumpsFromItsEndToItsStart) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(BuildPaths::GeneratedContent() / "sounds")) {
