@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +25,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kKeptKeys[] = {"SK_PsSd", "FcCfMs", "sfv_0", "sfm_1", "vibrate"};
+/// About as many frames as the game takes to start, on its own clock.
+constexpr int kFramesOfStart = 60;
 
 /// Kills the shipped program while it quits, again and again, on one data folder.
 class QuitKillSoak : public EngineTest {
@@ -42,20 +46,44 @@ protected:
         store.SetInt("vibrate", 0);
     }
 
-    /// Lets the game start, asks it to quit, and kills it after `quitting` unless it is done by then. Gives how long
-    /// the quit took.
-    Clock::duration QuitAndKill(std::optional<Clock::duration> quitting) const {
+    /// How a launch that was asked to quit ended.
+    struct Ending {
+        Clock::duration quitting;
+        /// False when the request came before the game listened for it, and so ended the program at once.
+        bool hasQuitByItself = false;
+    };
+
+    /// Starts the shipped program on the data folder, with these options besides.
+    pid_t Launch(std::vector<std::string> options) const {
         const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("tolven");
-        const std::string folder = DataPath();
+        options.insert(options.begin(), {program, "--data-dir", DataPath(), "--size", "320x200"});
+        std::vector<char*> arguments;
+        for (std::string& option : options) arguments.push_back(option.data());
+        arguments.push_back(nullptr);
         const pid_t game = fork();
         if (game == 0) {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             setenv("ALSOFT_DRIVERS", "null", 1);
             if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
             dup2(STDOUT_FILENO, STDERR_FILENO);
-            execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--size", "320x200", nullptr);
+            execv(program.c_str(), arguments.data());
             _exit(127);
         }
+        return game;
+    }
+
+    /// Lets the game play this many frames of its own clock, which is blind to the load on the machine, and quit by
+    /// itself. Gives the records it leaves.
+    std::map<std::string, std::string> PlayAndQuit(int frames) const {
+        int status = 0;
+        waitpid(Launch({"--frames", std::to_string(frames)}), &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "status " << status;
+        return KeptRecords();
+    }
+
+    /// Lets the game start, asks it to quit, and kills it after `quitting` unless it is done by then.
+    Ending QuitAndKill(std::optional<Clock::duration> quitting) const {
+        const pid_t game = Launch({});
         std::this_thread::sleep_for(_playing);
         kill(game, SIGTERM);
         const Clock::time_point asked = Clock::now();
@@ -63,8 +91,9 @@ protected:
             std::this_thread::sleep_for(*quitting);
             kill(game, SIGKILL);
         }
-        waitpid(game, nullptr, 0);
-        return Clock::now() - asked;
+        int status = 0;
+        waitpid(game, &status, 0);
+        return {Clock::now() - asked, WIFEXITED(status)};
     }
 
     std::map<std::string, std::string> KeptRecords() const {
@@ -74,7 +103,7 @@ protected:
         return records;
     }
 
-    /// How long the game plays before it is asked to quit: long enough to have started.
+    /// How long the game plays before it is asked to quit. It may still be starting then, on a busy machine.
     Clock::duration _playing = std::chrono::milliseconds(500);
 
 private:
@@ -84,17 +113,29 @@ private:
 TEST_F(QuitKillSoak, AKillAtAnyMomentOfTheQuitLosesNoRecord) {
     fs::create_directories(DataPath());
     Seed();
-    // The first quit is let finish: it gives the records to expect, and how long a quit takes.
-    Clock::duration quit = QuitAndKill(std::nullopt);
-    for (int attempt = 0; attempt < 5 && KeptRecords().at("SK_PsSd").find("_homebaseSurvivorInfo") == std::string::npos;
-         ++attempt) {
-        _playing *= 2;
-        quit = QuitAndKill(std::nullopt);
+    // The records to expect are those of a start that is over: a quit asked for sooner may store the session as it
+    // was read, before the game has given the player a magazine, and that is no loss. A start is over once playing
+    // twice as long changes no record.
+    auto records = PlayAndQuit(kFramesOfStart);
+    for (int frames = 2 * kFramesOfStart;; frames *= 2) {
+        auto longer = PlayAndQuit(frames);
+        if (longer == records) break;
+        ASSERT_LT(frames, 8 * kFramesOfStart) << "The records still change after " << frames << " frames";
+        records = std::move(longer);
     }
-    const auto records = KeptRecords();
     // Written again by the game, which kept what a newer version put in it.
     ASSERT_THAT(records.at("SK_PsSd"), testing::HasSubstr("_homebaseSurvivorInfo"));
     ASSERT_THAT(NewerFields::Find(Json::parse(records.at("SK_PsSd"))), testing::Contains("/ after nothing"));
+
+    // The first quit is let finish: it gives how long a quit takes.
+    Ending first = QuitAndKill(std::nullopt);
+    for (int attempt = 0; attempt < 5 && !first.hasQuitByItself; ++attempt) {
+        _playing *= 2;
+        first = QuitAndKill(std::nullopt);
+    }
+    ASSERT_TRUE(first.hasQuitByItself) << "The game never heard the request to quit";
+    EXPECT_EQ(KeptRecords(), records) << "after a quit that was let finish";
+    const Clock::duration quit = first.quitting;
 
     RandomGenerator random(7);
     const int rounds = IsLong() ? 200 : 4;
