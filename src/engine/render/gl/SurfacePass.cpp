@@ -66,7 +66,7 @@ void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
 void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     GlDevice::SetDepthMode(DepthMode::TestAndWrite);
     for (const SurfaceQueue::BatchItem& batch : queue.batches) DrawBatch(batch, camera, lighting);
-    if (_device.Description().isSoftware) glFlush();
+    if (!queue.batches.empty() && _device.Description().isSoftware) glFlush();
     DrawInstances(queue.opaque, camera, lighting);
     GlDevice::SetDepthMode(DepthMode::Test);
     DrawInstances(queue.blended, camera, lighting);
