@@ -75,8 +75,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 }
 
 /// Software GL sets up every triangle in the thread that calls it. Mesa can take the calls in a thread of its own,
-/// where that work goes on beside the game's next frame; a player's own choice stands. The sanitizers watch one thread
-/// less.
+/// where that work goes on beside the game's next frame, with those of its drivers that allow it (the software GL of
+/// Mesa 22.3 does not); a player's own choice stands. The sanitizers watch one thread less.
 void AskForAThreadOfCalls() {
 #if !defined(__SANITIZE_ADDRESS__)
     setenv("mesa_glthread", "true", 0);

@@ -60,10 +60,14 @@ void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
     }
 }
 
+/// The scenery has most of the pixels and few triangles, and the copies the reverse. Software GL shades pixels in
+/// threads of its own, but only those of what it has been handed, and sets up triangles in this one: so the scenery
+/// goes first and is handed over, and its pixels are shaded while the copies are set up.
 void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     GlDevice::SetDepthMode(DepthMode::TestAndWrite);
-    DrawInstances(queue.opaque, camera, lighting);
     for (const SurfaceQueue::BatchItem& batch : queue.batches) DrawBatch(batch, camera, lighting);
+    if (!queue.batches.empty() && _device.Description().isSoftware) glFlush();
+    DrawInstances(queue.opaque, camera, lighting);
     GlDevice::SetDepthMode(DepthMode::Test);
     DrawInstances(queue.blended, camera, lighting);
 }
