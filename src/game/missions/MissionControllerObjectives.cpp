@@ -19,8 +19,13 @@ bool IsAnyZombieAlive(const std::vector<Ref<Zombie>>& zombies) {
 }
 
 CharacterInfoPtr MakeRescuedInfo(const Survivor& survivor, CharacterInfoList& ready) {
-    CharacterInfoPtr info = ready.empty() ? std::make_shared<CharacterInfo>() : std::move(ready.back());
-    if (!ready.empty()) ready.pop_back();
+    CharacterInfoPtr info;
+    if (ready.empty()) {
+        info = std::make_shared<CharacterInfo>();
+    } else {
+        info = std::move(ready.back());
+        ready.pop_back();
+    }
     *info = CharacterInfo(survivor._pCharacterType(), survivor._pId(), survivor._pMaxHealth());
     info->_isOnMission = true;
     if (const WeaponBase* weapon = survivor._pCurrentWeapon()) info->_ammo = weapon->_pAmmo();
