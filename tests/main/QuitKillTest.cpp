@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,8 +55,12 @@ protected:
         bool hasQuitByItself = false;
     };
 
+    /// Where a launch writes what it prints, for a failure to show.
+    fs::path OutputPath() const { return DataPath().parent_path() / "game-output.txt"; }
+
     /// Starts the shipped program on the data folder, with these options besides.
     pid_t Launch(std::vector<std::string> options) const {
+        const std::string output = OutputPath();
         const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("tolven");
         options.insert(options.begin(), {program, "--data-dir", DataPath(), "--size", "320x200"});
         std::vector<char*> arguments;
@@ -64,7 +70,7 @@ protected:
         if (game == 0) {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             setenv("ALSOFT_DRIVERS", "null", 1);
-            if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+            if (!std::freopen(output.c_str(), "w", stdout)) _exit(127);
             dup2(STDOUT_FILENO, STDERR_FILENO);
             execv(program.c_str(), arguments.data());
             _exit(127);
@@ -72,12 +78,19 @@ protected:
         return game;
     }
 
+    std::string ReadOutput() const {
+        std::ifstream file(OutputPath());
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     /// Lets the game play this many frames of its own clock, which is blind to the load on the machine, and quit by
     /// itself. Gives the records it leaves.
     std::map<std::string, std::string> PlayAndQuit(int frames) const {
         int status = 0;
         waitpid(Launch({"--frames", std::to_string(frames)}), &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "status " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
+            << "status " << status << " after " << frames << " frames, printing:\n"
+            << ReadOutput();
         return KeptRecords();
     }
 
