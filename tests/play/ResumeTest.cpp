@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(ResumeTest, TheYardGoesOnBehindItsGateAndCrate) {
-    InterruptAndFinish({"MissionYard"}, [] { return MissionController::GetNumSurvivorsRescued() > 0; });
+    InterruptAndFinish({"MissionYard"}, [] { return MissionController::GetZombiePhase() == eZombiePhase::TWO; });
 }
 
 TEST_F(ResumeTest, TheClinicGoesOnInTheStormBehindItsShutDoor) {

@@ -1,6 +1,8 @@
 #include "main/check/Rules.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/characters/zombies/ZombieSpawner.h"
@@ -46,11 +48,43 @@ bool LeadsTo(const Mission::MissionStep& step, eLocation location) {
     });
 }
 
+/// What the HUD's pins point at for an objective, as a name for the kind; none for an objective without pins.
+std::optional<std::string> PinnedKind(const Objective& objective) {
+    switch (objective._type) {
+        case eMissionType::RESCUE: return "survivors";
+        case eMissionType::GATHER_RESOURCES: return EnumName(objective._resources._resourceType);
+        case eMissionType::REACH_LOCATION: return EnumName(objective._location);
+        default: return std::nullopt;
+    }
+}
+
+/// The pins all look alike, and a step points them at every target of its objectives, done ones too. So a step sends
+/// them to one kind of thing, and an objective that shares its step leaves none behind once it is done.
+void CheckPins(Inspection& inspection, const Mission& mission, const Scene& scene, const Mission::MissionStep& step) {
+    const Objective* pinned = nullptr;
+    for (const Objective& objective : step._objectives) {
+        const std::optional kind = PinnedKind(objective);
+        if (!kind) continue;
+        if (pinned) {
+            inspection.Expect(PinnedKind(*pinned) == kind, mission,
+                              "\"{}\" and \"{}\" share a step, so its pins point at two kinds of thing",
+                              pinned->_objectiveText, objective._objectiveText);
+        }
+        pinned = &objective;
+        if (step._objectives.size() == 1 || objective._type == eMissionType::REACH_LOCATION) continue;
+        const auto spare = std::ssize(Targets::Of(objective, scene)) - Targets::Needed(objective);
+        inspection.Expect(spare <= 0, mission,
+                          "\"{}\": {} more than it needs keep their pins once it is done, while its step goes on",
+                          objective._objectiveText, spare);
+    }
+}
+
 void CheckSteps(Inspection& inspection, const Mission& mission, const Scene& scene) {
     inspection.Expect(!mission._pMissionSteps().empty(), mission, "has no steps");
     const Mission::MissionStep* previous = nullptr;
     for (const Mission::MissionStep& step : mission._pMissionSteps()) {
         inspection.Expect(!step._objectives.empty(), mission, "a step without objectives never completes");
+        CheckPins(inspection, mission, scene, step);
         for (const Objective& objective : step._objectives) {
             CheckObjective(inspection, mission, scene, objective);
             if (!previous || objective._type != eMissionType::REACH_LOCATION) continue;

@@ -44,6 +44,7 @@ private:
 
         for (const Objective& objective : step._objectives) {
             CheckWithinReach(objective);
+            CheckPinsLeadSomewhere(objective);
             if (objective._type == eMissionType::KILL_SPAWNER_ZOMBIES) CheckSpawnPoints(objective);
             _done.push_back(&objective);
         }
@@ -75,6 +76,15 @@ private:
         const auto count = Carried(objective) + std::ranges::count_if(Targets::Of(objective, _scene), canUse);
         _inspection.Expect(count >= Targets::Needed(objective), _mission, "\"{}\" needs {}, and {} can be reached{}",
                            objective._objectiveText, Targets::Needed(objective), count, Side());
+    }
+
+    /// The step pins every target of the objective, so a pin on one out of reach sends the player the wrong way.
+    void CheckPinsLeadSomewhere(const Objective& objective) {
+        if (objective._type == eMissionType::KILL_SPAWNER_ZOMBIES) return;
+        for (const Component* target : Targets::Of(objective, _scene)) {
+            _inspection.Expect(_walk.CanUse(*target), *target, "\"{}\" pins it, and it cannot be reached in that step",
+                               objective._objectiveText);
+        }
     }
 
     /// What the player is sure to have brought through the last door that shut.

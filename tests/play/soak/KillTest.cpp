@@ -144,7 +144,6 @@ using DiskSoak = SoakTest;
 
 TEST_F(DiskSoak, AFullDiskIsReportedAndLeavesTheLastGoodSave) {
     const Agenda agenda{.outings = {{"MissionYard"}}};
-    const auto hasRescued = [] { return MissionController::GetNumSurvivorsRescued() > 0; };
     const auto begin = [&] {
         SkipTutorial();
         ASSERT_TRUE(Play(agenda, [&] { return IsIn("MissionYard") && !Stored("McMpSk").is_null(); }));
@@ -159,7 +158,7 @@ TEST_F(DiskSoak, AFullDiskIsReportedAndLeavesTheLastGoodSave) {
     Launch(begin, Ending::Killed);
     Launch([&] {
         ASSERT_TRUE(StepUntilIn("MissionYard"));
-        EXPECT_FALSE(hasRescued());
+        EXPECT_EQ(MissionController::GetZombiePhase(), eZombiePhase::ONE);
         EXPECT_TRUE(FindsAWayOn());
     });
 }

@@ -79,7 +79,7 @@ protected:
             }
             if (GetParam() == Moment::AtHome) return;
             EXPECT_TRUE(Play({.outings = {{"MissionYard", 1}}},
-                             [] { return MissionController::GetNumSurvivorsRescued() > 0; }));
+                             [] { return MissionController::GetZombiePhase() == eZombiePhase::TWO; }));
         });
         Records records;
         StoreFile(SaveFile(), StoreFile::Access::ReadWrite).ReadAll([&](std::string key, StoreValue value) {
