@@ -18,10 +18,16 @@ GpuMesh::GpuMesh() {
 void GpuMesh::Upload(const MeshData& data, std::vector<FaceRun> runs) {
     Bind();
     FillBuffer(GL_ARRAY_BUFFER, _vertices, data.vertices, GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, data.indices, GL_STATIC_DRAW);
+    _firstIndex = static_cast<uint32_t>(data.shadowOnlyIndices.size());
     _indexCount = static_cast<uint32_t>(data.indices.size());
-    _shadowIndexCount = data.shadowIndexCount;
+    _shadowIndexCount = _firstIndex + data.shadowIndexCount;
+    std::vector<uint32_t> indices;
+    indices.reserve(_firstIndex + _indexCount);
+    indices.insert(indices.end(), data.shadowOnlyIndices.begin(), data.shadowOnlyIndices.end());
+    indices.insert(indices.end(), data.indices.begin(), data.indices.end());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
     _hasGrain = std::ranges::any_of(data.vertices, [](const MeshVertex& vertex) { return vertex.grain > 0; });
     _runs = std::move(runs);
     if (_runs.empty()) _runs.push_back({0, _indexCount});
+    for (FaceRun& run : _runs) run.first += _firstIndex;
 }

@@ -90,7 +90,7 @@ void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camer
             run, [](const Item& item) { return item.instance.flash.a > 0 || item.instance.shimmer != 0; });
         UseMaterial(*run.front().material, camera, lighting | kInstanced | (isLively ? kLively : 0u) | GrainOf(mesh));
         glFrontFace(run.front().isMirrored ? GL_CCW : GL_CW);
-        _device.Draw(GL_TRIANGLES, 0, mesh.IndexCount(), run.size());
+        _device.Draw(GL_TRIANGLES, mesh.FirstIndex(), mesh.IndexCount(), run.size());
     });
     glFrontFace(GL_CW);
 }
