@@ -21,11 +21,12 @@ void GpuMesh::Upload(const MeshData& data, std::vector<FaceRun> runs) {
     _firstIndex = static_cast<uint32_t>(data.shadowOnlyIndices.size());
     _indexCount = static_cast<uint32_t>(data.indices.size());
     _shadowIndexCount = _firstIndex + data.shadowIndexCount;
-    std::vector<uint32_t> indices;
-    indices.reserve(_firstIndex + _indexCount);
-    indices.insert(indices.end(), data.shadowOnlyIndices.begin(), data.shadowOnlyIndices.end());
-    indices.insert(indices.end(), data.indices.begin(), data.indices.end());
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>((_firstIndex + _indexCount) * sizeof(uint32_t)),
+                 nullptr, GL_STATIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, _firstIndex * sizeof(uint32_t), data.shadowOnlyIndices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, _firstIndex * sizeof(uint32_t), _indexCount * sizeof(uint32_t),
+                    data.indices.data());
     _hasGrain = std::ranges::any_of(data.vertices, [](const MeshVertex& vertex) { return vertex.grain > 0; });
     _runs = std::move(runs);
     if (_runs.empty()) _runs.push_back({0, _indexCount});
