@@ -52,6 +52,7 @@ void Mesh::SetTriangles(std::span<const int> indices) {
     }
     _data.indices.assign(indices.begin(), indices.end());
     _data.shadowIndexCount = static_cast<uint32_t>(indices.size());
+    _data.shadowOnlyIndices.clear();
     ++_version;
 }
 

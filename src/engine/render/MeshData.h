@@ -33,5 +33,7 @@ struct MeshData {
     std::vector<uint32_t> indices;
     /// So many of the first indices cast shadows; the rest are small or flat detail.
     uint32_t shadowIndexCount = 0;
+    /// Triangles that cast shadows and are never drawn: simpler solids that lie within the drawn ones they stand for.
+    std::vector<uint32_t> shadowOnlyIndices;
     std::vector<MeshBone> bones;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -56,6 +58,27 @@ TEST_F(ModelTest, SavesWhatNobodyWouldSee) {
     EXPECT_EQ(hut.VertexCount(), 4 + 8);
     EXPECT_EQ(hut.Data().shadowIndexCount, 6 * 3);
     EXPECT_GE(hut.Indices().front(), 4) << "the casters come first";
+}
+
+TEST_F(ModelTest, ABoneCastsFromPlainSolidsThatLieWithinWhatIsDrawn) {
+    const Mesh& body = Build(R"({"include": "models/sample/Skeleton"},
+                                {"box": [0.4, 0.6, 0.3], "on": [0, 1, 0], "bevel": 0.1, "bone": "ArmR"},
+                                {"box": 0.3, "at": [1, 1, 0], "color": ["#ff0000", "#0000ff"], "top": "#00ff00"})");
+    EXPECT_EQ(body.TriangleCount(), 28 + 12) << "what is drawn keeps its bevels";
+    EXPECT_EQ(body.Data().shadowIndexCount, 0u);
+    const std::span<const uint32_t> casters = body.Data().shadowOnlyIndices;
+    ASSERT_EQ(casters.size(), (12 + 12) * 3u);
+
+    std::set<uint32_t> corners(casters.begin(), casters.end());
+    EXPECT_EQ(corners.size(), 8u + 8u) << "the faces of a caster share their corners, whatever their colours";
+    for (const uint32_t corner : corners) {
+        const MeshVertex& vertex = body.Vertices()[corner];
+        if (vertex.bone == 0) continue;
+        const Vector3 at = vertex.position;
+        EXPECT_NEAR(std::abs(at.x), 0.15f, 1e-5f) << "halfway into the bevel";
+        EXPECT_NEAR(std::abs(at.z), 0.1f, 1e-5f);
+        EXPECT_TRUE(std::abs(at.y - 1) < 1e-5f || std::abs(at.y - 1.6f) < 1e-5f) << at.y;
+    }
 }
 
 TEST_F(ModelTest, TheOutermostPaletteWins) {

@@ -18,10 +18,17 @@ GpuMesh::GpuMesh() {
 void GpuMesh::Upload(const MeshData& data, std::vector<FaceRun> runs) {
     Bind();
     FillBuffer(GL_ARRAY_BUFFER, _vertices, data.vertices, GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, data.indices, GL_STATIC_DRAW);
+    _firstIndex = static_cast<uint32_t>(data.shadowOnlyIndices.size());
     _indexCount = static_cast<uint32_t>(data.indices.size());
-    _shadowIndexCount = data.shadowIndexCount;
+    _shadowIndexCount = _firstIndex + data.shadowIndexCount;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>((_firstIndex + _indexCount) * sizeof(uint32_t)),
+                 nullptr, GL_STATIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, _firstIndex * sizeof(uint32_t), data.shadowOnlyIndices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, _firstIndex * sizeof(uint32_t), _indexCount * sizeof(uint32_t),
+                    data.indices.data());
     _hasGrain = std::ranges::any_of(data.vertices, [](const MeshVertex& vertex) { return vertex.grain > 0; });
     _runs = std::move(runs);
     if (_runs.empty()) _runs.push_back({0, _indexCount});
+    for (FaceRun& run : _runs) run.first += _firstIndex;
 }

@@ -17,10 +17,13 @@ class GpuMesh {
 public:
     GpuMesh();
 
-    /// Without runs, all the indices make one.
+    /// Without runs, all the drawn indices make one. Runs count from the first drawn index.
     void Upload(const MeshData& data, std::vector<FaceRun> runs = {});
     void Bind() const { glBindVertexArray(_layout); }
+    /// The drawn indices follow those that only cast shadows.
+    uint32_t FirstIndex() const { return _firstIndex; }
     uint32_t IndexCount() const { return _indexCount; }
+    /// The casters are the first so many indices.
     uint32_t ShadowIndexCount() const { return _shadowIndexCount; }
     std::span<const FaceRun> Runs() const { return _runs; }
     bool HasGrain() const { return _hasGrain; }
@@ -29,6 +32,7 @@ private:
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
+    uint32_t _firstIndex = 0;
     uint32_t _indexCount = 0;
     uint32_t _shadowIndexCount = 0;
     std::vector<FaceRun> _runs;

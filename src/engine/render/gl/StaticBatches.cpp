@@ -76,6 +76,7 @@ const GpuMesh& StaticBatches::MeshOf(Batch& batch) {
     if (std::exchange(batch.builtFingerprint, batch.fingerprint) == batch.fingerprint) return batch.mesh;
     _merged.vertices.clear();
     _merged.indices.clear();
+    _merged.shadowOnlyIndices.clear();
     for (auto& groups : _groups) {
         for (std::vector<uint32_t>& group : groups) group.clear();
     }
@@ -112,6 +113,12 @@ void StaticBatches::Append(const Renderer& member) {
         const bool casts = member.CastsShadows() && i < data.shadowIndexCount;
         std::vector<uint32_t>& group = _groups[casts][FacingOf(corners)];
         group.insert(group.end(), corners.begin(), corners.end());
+    }
+    if (!member.CastsShadows()) return;
+    for (size_t i = 0; i < data.shadowOnlyIndices.size(); i += 3) {
+        const std::span corners = std::span(data.shadowOnlyIndices).subspan(i, 3);
+        for (const size_t corner : {size_t{0}, second, 3 - second})
+            _merged.shadowOnlyIndices.push_back(first + corners[corner]);
     }
 }
 

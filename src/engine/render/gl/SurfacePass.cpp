@@ -65,22 +65,43 @@ void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
 /// goes first and is handed over, and its pixels are shaded while the copies are set up.
 void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     GlDevice::SetDepthMode(DepthMode::TestAndWrite);
-    for (const SurfaceQueue::BatchItem& batch : queue.batches) DrawBatch(batch, camera, lighting);
+    DrawBatches(queue.batches, camera, lighting);
     if (!queue.batches.empty() && _device.Description().isSoftware) glFlush();
     DrawInstances(queue.opaque, camera, lighting);
     GlDevice::SetDepthMode(DepthMode::Test);
     DrawInstances(queue.blended, camera, lighting);
 }
 
-void SurfacePass::DrawBatch(const SurfaceQueue::BatchItem& batch, const Camera& camera, unsigned lighting) {
-    const Color color = batch.material->Properties().GetColor(ShaderProperty::Color);
-    batch.mesh->Bind();
-    glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
-    // Two-sided faces that face up show their undersides too, whose direction only the general program finds.
-    const unsigned allowed = batch.material->IsTwoSided() ? ~unsigned{kFacingUp} : ~0u;
-    for (const FaceRun& run : batch.mesh->Runs()) {
-        UseMaterial(*batch.material, camera, lighting | (run.features & allowed) | GrainOf(*batch.mesh));
-        _device.Draw(GL_TRIANGLES, run.first, run.count);
+/// Software GL pays far more for a change of program than for a draw call, so the runs that share a program and a
+/// material are drawn together: the groups in the order in which they are first met, and each in the order given.
+void SurfacePass::DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera,
+                              unsigned lighting) {
+    GroupBatchRuns(batches, lighting);
+    for (size_t group = 0; group < _groups.size(); ++group) {
+        const auto [material, features] = _groups[group];
+        const Color color = material->Properties().GetColor(ShaderProperty::Color);
+        glVertexAttrib4f(kTint, color.r, color.g, color.b, 1);
+        UseMaterial(*material, camera, features);
+        for (const BatchRun& run : _batchRuns) {
+            if (run.group != group) continue;
+            run.batch->mesh->Bind();
+            _device.Draw(GL_TRIANGLES, run.run->first, run.run->count);
+        }
+    }
+}
+
+void SurfacePass::GroupBatchRuns(std::span<const SurfaceQueue::BatchItem> batches, unsigned lighting) {
+    _batchRuns.clear();
+    _groups.clear();
+    for (const SurfaceQueue::BatchItem& batch : batches) {
+        // Two-sided faces that face up show their undersides too, whose direction only the general program finds.
+        const unsigned allowed = batch.material->IsTwoSided() ? ~unsigned{kFacingUp} : ~0u;
+        for (const FaceRun& run : batch.mesh->Runs()) {
+            const std::pair key{batch.material, lighting | (run.features & allowed) | GrainOf(*batch.mesh)};
+            auto found = std::ranges::find(_groups, key);
+            if (found == _groups.end()) found = _groups.insert(_groups.end(), key);
+            _batchRuns.push_back({&batch, &run, static_cast<size_t>(found - _groups.begin())});
+        }
     }
 }
 
@@ -90,7 +111,7 @@ void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camer
             run, [](const Item& item) { return item.instance.flash.a > 0 || item.instance.shimmer != 0; });
         UseMaterial(*run.front().material, camera, lighting | kInstanced | (isLively ? kLively : 0u) | GrainOf(mesh));
         glFrontFace(run.front().isMirrored ? GL_CCW : GL_CW);
-        _device.Draw(GL_TRIANGLES, 0, mesh.IndexCount(), run.size());
+        _device.Draw(GL_TRIANGLES, mesh.FirstIndex(), mesh.IndexCount(), run.size());
     });
     glFrontFace(GL_CW);
 }

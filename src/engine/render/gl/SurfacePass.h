@@ -22,10 +22,20 @@ private:
     template <class DrawRun>
     void ForEachRun(std::span<const Item> items, DrawRun draw);
     void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
-    void DrawBatch(const SurfaceQueue::BatchItem& batch, const Camera& camera, unsigned lighting);
+    void DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera, unsigned lighting);
+    void GroupBatchRuns(std::span<const SurfaceQueue::BatchItem> batches, unsigned lighting);
     void UseMaterial(const Material& material, const Camera& camera, unsigned features);
 
+    /// A run of a merged mesh's faces, and the index of its program and material among `_groups`.
+    struct BatchRun {
+        const SurfaceQueue::BatchItem* batch;
+        const FaceRun* run;
+        size_t group;
+    };
+
     GlDevice& _device;
+    std::vector<BatchRun> _batchRuns;
+    std::vector<std::pair<const Material*, unsigned>> _groups;
     GlBuffer _instanceBuffer;
     std::vector<SurfaceQueue::Instance> _instances;
 };

@@ -47,17 +47,19 @@ bool LiesFaceDown(const std::array<Vector3, 3>& triangle) {
 
 }  // namespace
 
-void MeshBuilder::Add(const Shape& shape, const Finish& finish) {
+void MeshBuilder::Add(const Shape& shape, const Finish& finish, const Shape& caster) {
     if (shape.empty()) return;
     const Bounds bounds = BoundsOf(shape);
-    auto& indices = finish.castsShadow.value_or(IsWorthAShadow(shape, bounds)) ? _data.indices : _shadowlessIndices;
+    const bool casts = finish.castsShadow.value_or(IsWorthAShadow(shape, bounds));
+    if (casts) AddCaster(caster.empty() ? shape : caster, finish.bone);
+    auto& indices = casts ? _data.indices : _shadowlessIndices;
     const float grain = finish.grain.value_or(finish.bone ? 0 : UsualGrain(bounds));
     MeshVertex vertex{.glow = Color32::From(finish.glow),
                       .bone = finish.bone,
                       .grain = static_cast<uint8_t>(Math::Clamp01(grain) * 255)};
     const size_t firstVertex = _data.vertices.size();
     for (const auto& triangle : shape) {
-        if (!_keepsUnderside && !finish.bone && LiesFaceDown(triangle)) continue;
+        if (!IsShown(triangle, finish.bone)) continue;
         const bool isTop = finish.top && Shapes::Normal(triangle).y > kUpwardCosine;
         for (const Vector3 corner : triangle) {
             const float height = Math::InverseLerp(bounds.Min().y, bounds.Max().y, corner.y);
@@ -67,6 +69,23 @@ void MeshBuilder::Add(const Shape& shape, const Finish& finish) {
             indices.push_back(Share(vertex, firstVertex));
         }
     }
+}
+
+void MeshBuilder::AddCaster(const Shape& caster, uint8_t bone) {
+    const size_t firstVertex = _casterVertices.size();
+    for (const auto& triangle : caster) {
+        if (!IsShown(triangle, bone)) continue;
+        for (const Vector3 corner : triangle) {
+            size_t index = firstVertex;
+            while (index < _casterVertices.size() && _casterVertices[index].position != corner) ++index;
+            if (index == _casterVertices.size()) _casterVertices.push_back({.position = corner, .bone = bone});
+            _casterIndices.push_back(static_cast<uint32_t>(index));
+        }
+    }
+}
+
+bool MeshBuilder::IsShown(const std::array<Vector3, 3>& triangle, uint8_t bone) const {
+    return _keepsUnderside || bone || !LiesFaceDown(triangle);
 }
 
 uint32_t MeshBuilder::Share(const MeshVertex& vertex, size_t firstCandidate) {
@@ -82,6 +101,12 @@ uint32_t MeshBuilder::Share(const MeshVertex& vertex, size_t firstCandidate) {
 
 MeshData MeshBuilder::Build(std::vector<MeshBone> bones) {
     _data.shadowIndexCount = static_cast<uint32_t>(_data.indices.size());
+    if (!bones.empty()) {
+        const auto first = static_cast<uint32_t>(_data.vertices.size());
+        _data.vertices.insert(_data.vertices.end(), _casterVertices.begin(), _casterVertices.end());
+        for (const uint32_t index : _casterIndices) _data.shadowOnlyIndices.push_back(first + index);
+        _data.shadowIndexCount = 0;
+    }
     _data.indices.insert(_data.indices.end(), _shadowlessIndices.begin(), _shadowlessIndices.end());
     _data.bones = std::move(bones);
     return std::move(_data);

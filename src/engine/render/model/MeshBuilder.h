@@ -25,13 +25,23 @@ public:
     /// Drops the faces that lie on the ground and look into it, unless told to keep them.
     explicit MeshBuilder(bool keepsUnderside) : _keepsUnderside(keepsUnderside) {}
 
-    void Add(const Shape& shape, const Finish& finish);
+    /// A shape that casts a shadow casts it from its caster where that is given: a solid with fewer faces that lies
+    /// within it.
+    void Add(const Shape& shape, const Finish& finish, const Shape& caster = {});
+    /// A mesh with bones casts from shadow-only triangles whose corners are shared by all the faces that meet there,
+    /// for the shadow needs no colours. One without casts from the drawn triangles, as static meshes are merged.
     MeshData Build(std::vector<MeshBone> bones);
 
 private:
     uint32_t Share(const MeshVertex& vertex, size_t firstCandidate);
+    void AddCaster(const Shape& caster, uint8_t bone);
+    /// Faces that lie on the ground looking into it are dropped, unless kept or moved by a bone.
+    bool IsShown(const std::array<Vector3, 3>& triangle, uint8_t bone) const;
 
     bool _keepsUnderside;
     MeshData _data;
     std::vector<uint32_t> _shadowlessIndices;
+    /// Corners by position and bone only, and the triangles between them.
+    std::vector<MeshVertex> _casterVertices;
+    std::vector<uint32_t> _casterIndices;
 };

@@ -131,8 +131,9 @@ private:
     void AddCopy(const Json& part, const Context& context) {
         if (part.contains("parts")) return AddParts(part["parts"], context);
         if (part.contains("include")) return Include(part["include"], context);
-        const Shape shape = PartReader::ReadShape(part, _random);
-        _builder.Add(Shapes::Transformed(shape, context.placement), ReadFinish(context));
+        const PartReader::PartShape shape = PartReader::ReadShape(part, _random);
+        _builder.Add(Shapes::Transformed(shape.drawn, context.placement), ReadFinish(context),
+                     Shapes::Transformed(shape.caster, context.placement));
     }
 
     void Include(const std::string& path, const Context& context) {

@@ -13,8 +13,15 @@ namespace PartReader {
 
 bool IsShapeKey(std::string_view key);
 
+/// What a part draws, and what casts its shadow where that differs.
+struct PartShape {
+    Shape drawn;
+    /// Empty where the drawn shape casts its own.
+    Shape caster;
+};
+
 /// The part's primitive in the part's own space, without its hidden faces. Empty for a group or an include.
-Shape ReadShape(const Json& part, RandomGenerator& random);
+PartShape ReadShape(const Json& part, RandomGenerator& random);
 
 /// From the part's space to its parent's: one for each copy, mirror images aside.
 std::vector<Matrix4> ReadPlacements(const Json& part, RandomGenerator& random);

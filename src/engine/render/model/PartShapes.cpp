@@ -98,6 +98,19 @@ Shape ReadBox(const Json& part, const Json& value) {
     return Extrude(part, Shapes::Rectangle(size.XZ(), part.value("bevel", 0.f)), size.y, Vector2::One());
 }
 
+/// A plain box inset to the middle of the bevels, which lies wholly within the bevelled one: its shadow never stands
+/// proud of the bevels to stripe them, and it has fewer than half their faces.
+Shape ReadCasterBox(const Json& part) {
+    const Vector3 size = ReadBoxSize(part, part.at("box"));
+    const float bevel = std::min(part.value("bevel", 0.f), 0.95f * std::min(size.x, size.z) / 2);
+    return Extrude(part, Shapes::Rectangle(size.XZ() - Vector2::One() * bevel), size.y, Vector2::One());
+}
+
+bool HasPlainCaster(const Json& part) {
+    return part.contains("box") && part.value("bevel", 0.f) > 0 && !part.contains("rough") &&
+           !part.value("twoSided", false);
+}
+
 Shape ReadWedge(const Json& part, const Json& value) {
     const Vector3 size = ReadBoxSize(part, value);
     return Extrude(part, Shapes::Rectangle(size.XZ()), size.y, Vector2::One(), {0, {1, 0}, {0, -size.z / 2}});
@@ -170,10 +183,10 @@ void Hide(Shape& shape, const Json& sides) {
     }
 }
 
-void StandOnOrigin(Shape& shape) {
+Matrix4 StandingOnOrigin(const Shape& shape) {
     float lowest = Math::kInfinity;
     for (const auto& [a, b, c] : shape) lowest = std::min({lowest, a.y, b.y, c.y});
-    shape = Transformed(std::move(shape), Matrix4::Translate({0, -lowest, 0}));
+    return Matrix4::Translate({0, -lowest, 0});
 }
 
 /// A corner's shift depends on its place alone, so that the faces around it stay joined. Flat shapes stay flat.
@@ -198,17 +211,27 @@ void AddBackFaces(Shape& shape) {
 
 bool IsShapeKey(std::string_view key) { return std::ranges::count(kPrimitives, key, &Primitive::key) > 0; }
 
-Shape ReadShape(const Json& part, RandomGenerator& random) {
+PartShape ReadShape(const Json& part, RandomGenerator& random) {
     const Primitive* primitive =
         std::ranges::find_if(kPrimitives, [&](const Primitive& candidate) { return part.contains(candidate.key); });
     if (primitive == std::end(kPrimitives)) return {};
-    Shape shape = primitive->read(part, part[std::string(primitive->key)]);
+    PartShape read{.drawn = primitive->read(part, part[std::string(primitive->key)])};
+    Shape& shape = read.drawn;
     if (shape.empty()) throw FormatError("the shape has no size");
-    if (part.contains("on")) StandOnOrigin(shape);
-    if (part.contains("hide")) Hide(shape, part["hide"]);
+    if (HasPlainCaster(part)) read.caster = ReadCasterBox(part);
+    if (part.contains("on")) {
+        // The drawn shape's lowest point sets the caster's place too, as the inset one may stand higher.
+        const Matrix4 lift = StandingOnOrigin(shape);
+        shape = Transformed(std::move(shape), lift);
+        read.caster = Transformed(std::move(read.caster), lift);
+    }
+    if (part.contains("hide")) {
+        Hide(shape, part["hide"]);
+        Hide(read.caster, part["hide"]);
+    }
     if (part.contains("rough") && !shape.empty()) Roughen(shape, part["rough"], random.Next());
     if (part.value("twoSided", false)) AddBackFaces(shape);
-    return shape;
+    return read;
 }
 
 }  // namespace PartReader
