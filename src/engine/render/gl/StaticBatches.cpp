@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr float kSquareMetres = 12;
-/// The column of what is far wider than a square, such as the ground: it would keep its square's batch always in view.
+/// Half the width beyond which a thing, such as the ground, would keep its square's batch always in view: such things
+/// go into a column of their own.
+constexpr float kOversizedMetres = 12;
 constexpr int kOversized = std::numeric_limits<int>::max();
 /// The least upward part of a normal that is taken to point straight up, and the most of one that is taken to be level:
 /// within a quarter of a degree.
@@ -44,10 +45,10 @@ uint64_t Fingerprint(const Renderer& renderer) {
     return Mix(hash, renderer.CastsShadows());
 }
 
-StaticBatches::Key KeyOf(const Material& material, int layer, const Bounds& bounds) {
-    if (std::max(bounds.extents.x, bounds.extents.z) > kSquareMetres) return {&material, layer, kOversized, 0};
-    return {&material, layer, Math::FloorToInt(bounds.center.x / kSquareMetres),
-            Math::FloorToInt(bounds.center.z / kSquareMetres)};
+StaticBatches::Key KeyOf(const Material& material, int layer, const Bounds& bounds, float squareMetres) {
+    if (std::max(bounds.extents.x, bounds.extents.z) > kOversizedMetres) return {&material, layer, kOversized, 0};
+    return {&material, layer, Math::FloorToInt(bounds.center.x / squareMetres),
+            Math::FloorToInt(bounds.center.z / squareMetres)};
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void StaticBatches::Begin() {
 
 void StaticBatches::Add(const Renderer& renderer, const Material& material) {
     const Bounds bounds = renderer.WorldBounds();
-    Batch& batch = _batches[KeyOf(material, renderer.Object().Layer(), bounds)];
+    Batch& batch = _batches[KeyOf(material, renderer.Object().Layer(), bounds, _squareMetres)];
     if (batch.members.empty()) batch.bounds = bounds;
     batch.bounds.Encapsulate(bounds);
     batch.members.push_back(&renderer);

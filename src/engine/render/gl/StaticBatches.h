@@ -10,8 +10,9 @@
 class Material;
 class Renderer;
 
-/// Merges static renderers into one mesh for each material, layer and square of the map. They are sorted anew for every
-/// picture, and a merged mesh is rebuilt when it is next drawn with other members than before.
+/// Merges static renderers into one mesh for each material, layer and square of the map, of a side given in metres.
+/// They are sorted anew for every picture, and a merged mesh is rebuilt when it is next drawn with other members than
+/// before.
 class StaticBatches {
 public:
     struct Key {
@@ -36,6 +37,8 @@ public:
     /// and less of their direction.
     enum Facing { kSlanted, kUpright, kUp, kFacings };
 
+    explicit StaticBatches(float squareMetres) : _squareMetres(squareMetres) {}
+
     void Begin();
     void Add(const Renderer& renderer, const Material& material);
     void End();
@@ -47,6 +50,7 @@ private:
     void Append(const Renderer& member);
     Facing FacingOf(const std::array<uint32_t, 3>& corners) const;
 
+    const float _squareMetres;
     std::map<Key, Batch> _batches;
     MeshData _merged;
     /// By whether they cast shadows, and then by facing.

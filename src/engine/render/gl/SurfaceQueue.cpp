@@ -59,16 +59,19 @@ bool ViewVolume::SeesShadowOf(const Bounds& bounds) const {
 void SurfaceQueue::Gather() {
     _loose.clear();
     _statics.Begin();
+    _casterStatics.Begin();
     for (const Renderer* renderer : Renderer::Active()) {
         if (!renderer->SharedMesh() || renderer->SharedMesh()->TriangleCount() == 0) continue;
         const Material& material = OrDefault(renderer->SharedMaterial());
         if (CanBatch(*renderer, material)) {
             _statics.Add(*renderer, material);
+            if (renderer->CastsShadows()) _casterStatics.Add(*renderer, material);
         } else {
             _loose.push_back(renderer);
         }
     }
     _statics.End();
+    _casterStatics.End();
 }
 
 void SurfaceQueue::Clear() {
@@ -102,7 +105,10 @@ void SurfaceQueue::CullBatches(const Camera& camera, const ViewVolume& volume) {
     for (auto& [key, batch] : _statics.Batches()) {
         if (!camera.Sees(key.layer)) continue;
         if (volume.Sees(batch.bounds)) batches.push_back({&_statics.MeshOf(batch), key.material, batch.bounds.Max().y});
-        if (volume.SeesShadowOf(batch.bounds)) casterBatches.push_back(&_statics.MeshOf(batch));
+    }
+    for (auto& [key, batch] : _casterStatics.Batches()) {
+        if (!camera.Sees(key.layer)) continue;
+        if (volume.SeesShadowOf(batch.bounds)) casterBatches.push_back(&_casterStatics.MeshOf(batch));
     }
 }
 

@@ -75,7 +75,11 @@ private:
     void Add(const Placed& placed, const ViewVolume& volume);
     void Sort();
 
-    StaticBatches _statics;
+    StaticBatches _statics{12};
+    /// The same scenery in smaller squares, for the shadow map alone: a depth is the same in whatever order its
+    /// triangles are drawn, so fewer of them can be sent there without a change to the picture. The view keeps the
+    /// larger squares, as level surfaces that meet in them would be drawn in another order.
+    StaticBatches _casterStatics{8};
     std::vector<const Renderer*> _loose;
     Vector3 _eye;
 };
