@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/platform/KeyValueStore.h"
 #include "support/EngineTest.h"
@@ -78,11 +77,6 @@ protected:
         return game;
     }
 
-    std::string ReadOutput() const {
-        std::ifstream file(OutputPath());
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
     /// Lets the game play this many frames of its own clock, which is blind to the load on the machine, and quit by
     /// itself. Gives the records it leaves.
     std::map<std::string, std::string> PlayAndQuit(int frames) const {
@@ -90,7 +84,7 @@ protected:
         waitpid(Launch({"--frames", std::to_string(frames)}), &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
             << "status " << status << " after " << frames << " frames, printing:\n"
-            << ReadOutput();
+            << Content::ReadFile(OutputPath());
         return KeptRecords();
     }
 
