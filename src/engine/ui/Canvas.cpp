@@ -26,8 +26,6 @@ void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float sca
     if (object.Position() != position || object.Rotation() != rotation) object.SetPose(position, rotation);
 }
 
-Rect Moved(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
-
 }  // namespace
 
 void Describe(EnumBuilder<CanvasMode>& type) { type.Values({"overlay", "camera", "world"}); }
@@ -114,49 +112,51 @@ void Canvas::KeepOnScreen() {
     SceneObject& object = Object();
     if (_slidPosition && object.LocalPosition() == *_slidPosition) object.SetLocalPosition(_unslidPosition);
     _slidPosition.reset();
-    _slide = {};
-    _shown.reset();
+    _slide.reset();
     if (_mode != CanvasMode::World || (!_screenMargin && !_keepsApart)) return;
     const Camera* camera = EventCamera();
     if (!camera) return;
     const Vector3 origin = camera->WorldToScreenPoint(object.Position());
     if (origin.z <= 0) return;
     _slide = _apartSlide + SlideOnScreen(*camera, _apartSlide);
-    if (_keepsApart) _shown = Moved(Rectangle().ScreenRect(camera), _slide);
-    if (_slide == Vector2::Zero()) return;
+    if (*_slide == Vector2::Zero()) return;
 
     _unslidPosition = object.LocalPosition();
-    object.SetPosition(SlidPoint(*camera, origin, _slide));
+    object.SetPosition(SlidPoint(*camera, origin, *_slide));
     _slidPosition = object.LocalPosition();
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another. Only the
-/// frame that one shows in looks at the panels.
+/// frame that one shows in measures where the others and the panels are.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
-    const auto isNew = [](const Ref<Canvas>& canvas) { return canvas->_shown && !canvas->_isPlaced; };
+    const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
+    const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
     if (std::ranges::none_of(canvases, isNew)) return;
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
-    const auto take = [&](Rect rect) {
-        if (count < taken.size()) taken[count++] = rect;
+    const auto take = [&](const Canvas& canvas) {
+        if (count < taken.size()) taken[count++] = canvas.Rectangle().ScreenRect(canvas.EventCamera());
     };
-    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) take(clear->Rectangle().ScreenRect());
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (count < taken.size()) taken[count++] = clear->Rectangle().ScreenRect();
+    }
     for (const Ref<Canvas>& canvas : canvases) {
-        if (canvas->_shown && canvas->_isPlaced) take(*canvas->_shown);
+        if (isSeen(canvas) && canvas->_isPlaced) take(*canvas);
     }
     for (size_t i = 0; i < canvases.size(); ++i) {
         Canvas& canvas = *canvases[i];
         if (!isNew(canvases[i])) continue;
         canvas._isPlaced = true;
-        const std::optional<Vector2> slide =
-            FreeSpot::NearestSlide(*canvas._shown, canvas.Room(*canvas.EventCamera()), {taken.data(), count});
-        if (slide) {
-            canvas._apartSlide = canvas._slide + *slide;
+        const Camera& camera = *canvas.EventCamera();
+        const Rect shown = canvas.Rectangle().ScreenRect(&camera);
+        if (const std::optional<Vector2> slide =
+                FreeSpot::NearestSlide(shown, canvas.Room(camera), {taken.data(), count})) {
+            canvas._apartSlide = *canvas._slide + *slide;
             canvas.KeepOnScreen();
         }
-        take(*canvas._shown);
+        take(canvas);
     }
 }
 

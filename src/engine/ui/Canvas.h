@@ -95,9 +95,8 @@ private:
     /// Since it was last enabled, whether it has had its place, and that place as a slide in pixels.
     bool _isPlaced = false;
     Vector2 _apartSlide;
-    /// The slide of this frame, and where that left its rectangle on the screen, if it is seen.
-    Vector2 _slide;
-    std::optional<Rect> _shown;
+    /// The slide of this frame, in pixels, when it is a world canvas that is seen.
+    std::optional<Vector2> _slide;
     /// Where the object stood before it was last slid, and where that left it, in its parent's space.
     Vector3 _unslidPosition;
     std::optional<Vector3> _slidPosition;
