@@ -350,13 +350,14 @@ TEST_F(ZombieTest, TheXpOfKillsTogetherOrInQuickSuccessionReadsTextByTextOffTheP
             Kill(*zombie, &ThePlayer());
             if (secondsApart > 0) StepSeconds(secondsApart);
         }
-        if (what == cases[1].what) Shoot("xp");
+        if (count == 12) Shoot("xp");
 
         for (int look = 0; look < 4; ++look) {
             StepSeconds(0.2f);
             std::vector<Rect> shown;
-            for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>())
+            for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) {
                 shown.push_back(WordsOnScreen(*text));
+            }
             if (look == 0 && secondsApart == 0) {
                 EXPECT_EQ(shown.size(), pack.size()) << what;
             }
@@ -364,8 +365,9 @@ TEST_F(ZombieTest, TheXpOfKillsTogetherOrInQuickSuccessionReadsTextByTextOffTheP
                 for (size_t other = one + 1; other < shown.size(); ++other) {
                     EXPECT_FALSE(shown[one].Overlaps(shown[other])) << what << ": " << one << " and " << other;
                 }
-                for (const Rect& panel : PanelsOnScreen())
+                for (const Rect& panel : PanelsOnScreen()) {
                     EXPECT_FALSE(shown[one].Overlaps(panel)) << what << ": " << one;
+                }
             }
         }
         StepSeconds(1);
