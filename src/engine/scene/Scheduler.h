@@ -34,6 +34,11 @@ class Scheduler {
 public:
     enum class Pass { Frame, PhysicsStep, EndOfFrame };
 
+    /// A fight of a hundred zombies runs some forty routines at its busiest, as their push-backs come and go.
+    static constexpr size_t kRoutinesAhead = 128;
+
+    Scheduler() { _routines.reserve(kRoutinesAhead); }
+
     RoutineHandle Start(Component& owner, Routine routine);
     void StopAll(const Component& owner);
     void Resume(Pass pass);

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Display.h"
 #include "engine/core/Engine.h"
@@ -8,7 +9,9 @@
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FreeSpot.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiState.h"
@@ -35,7 +38,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("faceCamera", &Canvas::_facesCamera)
         .Field("depthTest", &Canvas::_isDepthTested)
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
-        .Field("screenMargin", &Canvas::_screenMargin);
+        .Field("screenMargin", &Canvas::_screenMargin)
+        .Field("keepApart", &Canvas::_keepsApart);
 }
 
 void Canvas::LayOutAll() {
@@ -47,6 +51,7 @@ void Canvas::LayOutAll() {
         Log::Guard(&canvas, [&] { canvas.Rectangle().LayOut(); });
         canvas.KeepOnScreen();
     }
+    PlaceApart();
 }
 
 void Canvas::OnCreate() {
@@ -56,6 +61,8 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnable() {
+    _isPlaced = false;
+    _apartSlide = {};
     Engine::Get<UiRegistry>().canvases.emplace_back(this);
     if (IsRoot()) Fit();
 }
@@ -105,17 +112,52 @@ void Canvas::KeepOnScreen() {
     SceneObject& object = Object();
     if (_slidPosition && object.LocalPosition() == *_slidPosition) object.SetLocalPosition(_unslidPosition);
     _slidPosition.reset();
-    if (_mode != CanvasMode::World || !_screenMargin) return;
+    _slide.reset();
+    if (_mode != CanvasMode::World || (!_screenMargin && !_keepsApart)) return;
     const Camera* camera = EventCamera();
     if (!camera) return;
     const Vector3 origin = camera->WorldToScreenPoint(object.Position());
     if (origin.z <= 0) return;
-    const Vector2 slide = SlideOnScreen(*camera);
-    if (slide == Vector2::Zero()) return;
+    _slide = _apartSlide + SlideOnScreen(*camera, _apartSlide);
+    if (*_slide == Vector2::Zero()) return;
 
     _unslidPosition = object.LocalPosition();
-    object.SetPosition(SlidPoint(*camera, origin, slide));
+    object.SetPosition(SlidPoint(*camera, origin, *_slide));
     _slidPosition = object.LocalPosition();
+}
+
+/// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another. Only the
+/// frame that one shows in measures where the others and the panels are.
+void Canvas::PlaceApart() {
+    const auto& canvases = Engine::Get<UiRegistry>().canvases;
+    const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
+    const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
+    if (std::ranges::none_of(canvases, isNew)) return;
+
+    std::array<Rect, FreeSpot::kMostTaken> taken;
+    size_t count = 0;
+    const auto take = [&](const Canvas& canvas) {
+        if (count < taken.size()) taken[count++] = canvas.Rectangle().ScreenRect(canvas.EventCamera());
+    };
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (count < taken.size()) taken[count++] = clear->Rectangle().ScreenRect();
+    }
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (isSeen(canvas) && canvas->_isPlaced) take(*canvas);
+    }
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas& canvas = *canvases[i];
+        if (!isNew(canvases[i])) continue;
+        canvas._isPlaced = true;
+        const Camera& camera = *canvas.EventCamera();
+        const Rect shown = canvas.Rectangle().ScreenRect(&camera);
+        if (const std::optional<Vector2> slide =
+                FreeSpot::NearestSlide(shown, canvas.Room(camera), {taken.data(), count})) {
+            canvas._apartSlide = *canvas._slide + *slide;
+            canvas.KeepOnScreen();
+        }
+        take(canvas);
+    }
 }
 
 /// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:
@@ -131,36 +173,43 @@ Vector3 Canvas::SlidPoint(const Camera& camera, Vector3 origin, Vector2 slide) c
     return eye + (sameDepth - eye).Normalized() * distance;
 }
 
-Vector2 Canvas::SlideOnScreen(const Camera& camera) {
+Vector2 Canvas::SlideOnScreen(const Camera& camera, Vector2 slide) {
+    if (!_screenMargin) return {};
     Vector2 min{Math::kInfinity, Math::kInfinity};
     Vector2 max = -min;
     Object().CollectInChildren(_graphics);
     for (const Ref<Graphic>& graphic : _graphics) {
         if (!graphic->IsEnabled()) continue;
         const Rect shown = graphic->Rectangle().ScreenRect(&camera);
-        min = Vector2::Min(min, shown.Min());
-        max = Vector2::Max(max, shown.Max());
+        min = Vector2::Min(min, shown.Min() + slide);
+        max = Vector2::Max(max, shown.Max() + slide);
     }
     _graphics.clear();
     if (min.x > max.x) return {};
 
     const Rect screen{0, 0, camera.PixelSize().x, camera.PixelSize().y};
-    const Insets& margin = *_screenMargin;
-    const Rect room = Rect::FromMinMax(Vector2{margin.left, margin.bottom} * screen.height,
-                                       screen.Max() - Vector2{margin.right, margin.top} * screen.height);
-    Vector2 slide;
+    const Rect room = Room(camera);
+    Vector2 further;
     for (int axis = 0; axis < 2; ++axis) {
         // The margin gives way before the screen's edge does.
         const float size = max[axis] - min[axis];
         const Rect& within = size <= room.Size()[axis] ? room : screen;
         if (size > within.Size()[axis]) {
-            slide[axis] = within.Center()[axis] - (min[axis] + max[axis]) / 2;
+            further[axis] = within.Center()[axis] - (min[axis] + max[axis]) / 2;
         } else {
-            slide[axis] =
+            further[axis] =
                 std::max(within.Min()[axis] - min[axis], 0.0f) + std::min(within.Max()[axis] - max[axis], 0.0f);
         }
     }
-    return slide;
+    return further;
+}
+
+Rect Canvas::Room(const Camera& camera) const {
+    const Rect screen{0, 0, camera.PixelSize().x, camera.PixelSize().y};
+    if (!_screenMargin) return screen;
+    const Insets& margin = *_screenMargin;
+    return Rect::FromMinMax(Vector2{margin.left, margin.bottom} * screen.height,
+                            screen.Max() - Vector2{margin.right, margin.top} * screen.height);
 }
 
 void Canvas::StandBefore(const Camera& camera, float scaleFactor) {

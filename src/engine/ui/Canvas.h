@@ -67,10 +67,15 @@ private:
 
     /// Gives a root canvas its size and pose.
     void Fit();
-    /// Slides a world canvas across its camera's view until what it shows lies `screenMargin` within the screen.
+    /// Slides a world canvas across its camera's view to the place it keeps apart at, and then until what it shows
+    /// lies `screenMargin` within the screen.
     void KeepOnScreen();
-    /// How far, in pixels, what it shows must move to lie within the margin.
-    Vector2 SlideOnScreen(const Camera& camera);
+    /// Gives the world canvases that keep apart and have just shown their places.
+    static void PlaceApart();
+    /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
+    Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
+    /// The part of the screen within the margin, in pixels.
+    Rect Room(const Camera& camera) const;
     /// Where the canvas stands to be seen `slide` pixels from `origin`, its screen point.
     Vector3 SlidPoint(const Camera& camera, Vector3 origin, Vector2 slide) const;
     void StandBefore(const Camera& camera, float scaleFactor);
@@ -84,6 +89,14 @@ private:
     bool _isDrawnOverScreen = false;
     /// In fractions of the screen's height, so that it keeps its look at any size.
     std::optional<Insets> _screenMargin;
+    /// Whether a world canvas, when it shows, takes the nearest place on the screen where its rectangle covers none of
+    /// those that keep apart and no panel that keeps clear, within its screen margin, and keeps to it while it shows.
+    bool _keepsApart = false;
+    /// Since it was last enabled, whether it has had its place, and that place as a slide in pixels.
+    bool _isPlaced = false;
+    Vector2 _apartSlide;
+    /// The slide of this frame, in pixels, when it is a world canvas that is seen.
+    std::optional<Vector2> _slide;
     /// Where the object stood before it was last slid, and where that left it, in its parent's space.
     Vector3 _unslidPosition;
     std::optional<Vector3> _slidPosition;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputModule.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/KeyThumb.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -27,7 +28,7 @@ namespace {
 void RegisterUiTypes() {
     Types::Register<RectTransform, Canvas, CanvasGroup, CanvasScaler, SafeArea, Mask, RowLayout, ColumnLayout,
                     GridLayout, Image, Label, Button, Slider, ScrollView, InputField, EventSystem, InputModule,
-                    TouchReader, KeyThumb>();
+                    TouchReader, KeyThumb, KeepClear>();
     Content::AddFileLoader<Sprite>({".svg", ".png"}, &Sprite::Load);
     Content::AddFileLoader<Font>({".ttf", ".otf"}, &Font::Load);
 }

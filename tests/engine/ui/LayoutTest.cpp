@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FreeSpot.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTest.h"
@@ -104,6 +105,79 @@ TEST_F(UiLayoutTest, AWorldCanvasFarToTheSideSlidesInAtAboutTheSizeThatItsDistan
     const Rect kept = Get<RectTransform>("Box").ScreenRect();
     EXPECT_LT(kept.height, ahead * 1.5f);
     EXPECT_LE(kept.XMax(), 1000 - 30 + 0.5f);
+}
+
+TEST(FreeSpotTest, TheNearestFreeSlideStaysInTheRoomAndOffWhatIsTaken) {
+    const Rect area{0, 0, 10, 10};
+    const Rect wide{-100, -100, 200, 200};
+    struct Case {
+        const char* what;
+        Rect room;
+        std::vector<Rect> taken;
+        std::optional<Vector2> slide;
+    };
+    const Case cases[] = {
+        {"free where it is", wide, {{20, 0, 10, 10}}, Vector2{0, 0}},
+        {"the shorter way off", wide, {{2, -2, 10, 13}}, Vector2{-8.5f, 0}},
+        {"past the room's edge", {0, -100, 100, 200}, {{2, -2, 10, 13}}, Vector2{0, 11.5f}},
+        {"past another in the way", wide, {{-2, -1, 9, 13}, {12, -5, 10, 20}}, Vector2{0, -11.5f}},
+        {"along both axes", wide, {{-30, -20, 60, 33}, {8, 13, 22, 20}}, Vector2{-2.5f, 13.5f}},
+        {"nowhere in the room", {0, 0, 10, 10}, {{5, 5, 1, 1}}, std::nullopt},
+        {"across a room narrower than it", {3, -100, 4, 200}, {{-1, -50, 8, 100}}, Vector2{7.5f, 0}},
+    };
+    for (const Case& one : cases) {
+        const std::optional<Vector2> slide = FreeSpot::NearestSlide(area, one.room, one.taken);
+        EXPECT_EQ(slide.has_value(), one.slide.has_value()) << one.what;
+        EXPECT_LT(Vector2::Distance(slide.value_or(Vector2{}), one.slide.value_or(Vector2{})), 1e-3f) << one.what;
+    }
+}
+
+/// Three world canvases that keep apart, at one point before the main camera, and a panel above them that keeps clear.
+constexpr char kApartBelowAPanel[] = R"({"children": [
+    {"tag": "MainCamera", "components": {"Camera": {}}},
+    {"components": {"Canvas": {}}, "children": [
+        {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 220]}, "KeepClear": {}}}]},
+    {"name": "Spot", "position": [0, 0, 10], "children": [
+        {"name": "A", "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+            "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]},
+        {"name": "B", "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+            "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]},
+        {"name": "C", "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+            "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]}]}]})";
+
+TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeepThem) {
+    Display::SetSize(1000, 500);
+    _root = &Spawn(kApartBelowAPanel);
+    Step();
+    const auto shown = [&] {
+        std::vector<Rect> rects;
+        for (const char* name : {"A", "B", "C"}) rects.push_back(Get<RectTransform>(name).ScreenRect());
+        return rects;
+    };
+    const std::vector<Rect> placed = shown();
+    const Rect panel = Get<RectTransform>("Panel").ScreenRect();
+    const Vector2 spot{500, 250};
+    EXPECT_LT(Vector2::Distance(placed[0].Center(), spot), 0.5f);
+    for (size_t one = 0; one < placed.size(); ++one) {
+        EXPECT_FALSE(placed[one].Overlaps(panel)) << one;
+        EXPECT_LT(Vector2::Distance(placed[one].Center(), spot), 2.1f * placed[one].width) << one;
+        for (size_t other = one + 1; other < placed.size(); ++other) {
+            EXPECT_FALSE(placed[one].Overlaps(placed[other])) << one << " and " << other;
+        }
+    }
+
+    Find("Spot").SetPosition({0.5f, 0, 10});
+    Step();
+    const std::vector<Rect> moved = shown();
+    for (size_t one = 1; one < placed.size(); ++one) {
+        EXPECT_LT(Vector2::Distance(moved[one].Min() - moved[0].Min(), placed[one].Min() - placed[0].Min()), 0.5f);
+    }
+
+    // Shown again alone, one takes its own place again.
+    for (const char* name : {"A", "B", "C"}) Find(name).SetActive(false);
+    Find("C").SetActive(true);
+    Step();
+    EXPECT_LT(Vector2::Distance(Get<RectTransform>("C").ScreenRect().Center(), moved[0].Center()), 0.5f);
 }
 
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndClosesGaps) {

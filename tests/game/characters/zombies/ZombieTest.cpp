@@ -4,15 +4,21 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Plane.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 #include "game/characters/GlobalDefines.h"
 #include "game/characters/projectiles/ExplosiveProjectile.h"
 #include "game/characters/zombies/ZombieArena.h"
 #include "game/characters/zombies/ZombiePreCannedAnims.h"
 #include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/layers/ScreenLayerMissionTasks.h"
 #include "game/meta/ui/slots/ZombieXpText.h"
 
 namespace {
@@ -46,6 +52,14 @@ Rect WordsOnScreen(const ZombieXpText& text) {
         max = Vector2::Max(max, seen.XY());
     }
     return Rect::FromMinMax(min, max);
+}
+
+/// The HUD's panels that XP texts keep off, in pixels.
+std::vector<Rect> PanelsOnScreen() {
+    std::vector<Rect> panels;
+    for (const Ref<KeepClear>& panel : Engine::Get<UiRegistry>().clears)
+        panels.push_back(panel->Rectangle().ScreenRect());
+    return panels;
 }
 
 int SplatsPlaying() {
@@ -312,46 +326,95 @@ TEST_F(ZombieTest, ACameraHitComesNowAndThenAndShowsUntilItsClipEnds) {
     Make<ZombiePreCannedAnims>().PlayZombieHitCameraAnimation();
 }
 
-TEST_F(ZombieTest, TheXpOfAPackKilledAtOnceReadsTextByText) {
+TEST_F(ZombieTest, TheXpOfKillsTogetherOrInQuickSuccessionReadsTextByTextOffThePanels) {
     Enter();
-    std::vector<Zombie*> pack;
-    for (int zombie = 0; zombie < 6; ++zombie) pack.push_back(&Raise(ZOMBIE_BASIC, {0, 0, 4}));
-    StepSeconds(0.1f);
-    for (Zombie* zombie : pack) Kill(*zombie, &ThePlayer());
-    StepSeconds(0.5f);
-    Shoot("xp");
-
-    std::vector<Rect> shown;
-    for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) shown.push_back(WordsOnScreen(*text));
-    ASSERT_EQ(shown.size(), pack.size());
-    for (size_t one = 0; one < shown.size(); ++one) {
-        for (size_t other = one + 1; other < shown.size(); ++other) {
-            EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
+    struct Kills {
+        const char* what;
+        int count;
+        float metresApart;
+        float secondsApart;
+    };
+    const Kills cases[] = {
+        {"a pack at one spot", 6, 0, 0},
+        {"a dozen over a few metres", 12, 1, 0},
+        {"steady fire", 10, 0.5f, 0.15f},
+    };
+    for (const auto& [what, count, metresApart, secondsApart] : cases) {
+        std::vector<Zombie*> pack;
+        for (int zombie = 0; zombie < count; ++zombie) {
+            const Vector3 place{(zombie % 4 - 1.5f) * metresApart, 0, 4 + static_cast<float>(zombie / 4) * metresApart};
+            pack.push_back(&Raise(ZOMBIE_BASIC, place));
         }
+        StepSeconds(0.1f);
+        for (Zombie* zombie : pack) {
+            Kill(*zombie, &ThePlayer());
+            if (secondsApart > 0) StepSeconds(secondsApart);
+        }
+        if (count == 12) Shoot("xp");
+
+        for (int look = 0; look < 4; ++look) {
+            StepSeconds(0.2f);
+            std::vector<Rect> shown;
+            for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) {
+                shown.push_back(WordsOnScreen(*text));
+            }
+            if (look == 0 && secondsApart == 0) {
+                EXPECT_EQ(shown.size(), pack.size()) << what;
+            }
+            for (size_t one = 0; one < shown.size(); ++one) {
+                for (size_t other = one + 1; other < shown.size(); ++other) {
+                    EXPECT_FALSE(shown[one].Overlaps(shown[other])) << what << ": " << one << " and " << other;
+                }
+                for (const Rect& panel : PanelsOnScreen()) {
+                    EXPECT_FALSE(shown[one].Overlaps(panel)) << what << ": " << one;
+                }
+            }
+        }
+        StepSeconds(1);
     }
 }
 
-TEST_F(ZombieTest, TheXpOfAKillAtTheFootOfTheViewShowsAboveTheAmmunition) {
+TEST_F(ZombieTest, TheXpOfAKillUnderAPanelOrAtTheFootOfTheViewShowsClearOfThem) {
     Enter();
     const Camera& view = *Camera::Main();
     const Vector2 screen = view.PixelSize();
-    // Higher than the text starts and rises, a unit above the zombie and two more.
-    const Vector3 textHeight{0, 4, 0};
+    // A unit above the zombie and a little more is where the text starts.
+    const Vector3 textHeight{0, 2.7f, 0};
+    const auto xpShownFor = [&](Vector3 foot) {
+        Zombie& zombie = Raise(ZOMBIE_BASIC, foot);
+        StepSeconds(0.1f);
+        Kill(zombie, &ThePlayer());
+        StepSeconds(0.3f);
+        const auto texts = Scenes::FindComponents<ZombieXpText>();
+        EXPECT_EQ(texts.size(), 1);
+        const Rect words = texts.empty() ? Rect{} : WordsOnScreen(*texts.front());
+        StepSeconds(1);
+        return words;
+    };
+
+    const Rect objectives = ScreenLayerMissionTasks::_pInstance()
+                                ->Object()
+                                .FindDescendant("List")
+                                ->GetComponent<RectTransform>()
+                                ->ScreenRect();
+    const Ray underObjectives = view.ScreenPointToRay(objectives.Center());
+    const std::optional<float> reach = Plane::FromNormalAndPoint(Vector3::Up(), textHeight).Raycast(underObjectives);
+    ASSERT_TRUE(reach);
+    const Rect besideObjectives = xpShownFor(underObjectives.PointAt(*reach) - textHeight);
+    EXPECT_FALSE(besideObjectives.Overlaps(objectives));
+    EXPECT_LT(Vector2::Distance(besideObjectives.Center(), objectives.Center()),
+              objectives.width / 2 + objectives.height / 2 + besideObjectives.height * 4);
+
+    // Higher than the text rises, too.
     Vector3 foot = ThePlayer().Object().Position();
-    const auto textIsLow = [&] { return view.WorldToScreenPoint(foot + textHeight).y < screen.y * 0.02f; };
+    const auto textIsLow = [&] { return view.WorldToScreenPoint(foot + Vector3{0, 4, 0}).y < screen.y * 0.02f; };
     for (int step = 0; step < 200 && !textIsLow(); ++step) foot.z -= 0.25f;
     ASSERT_TRUE(textIsLow());
-    Zombie& zombie = Raise(ZOMBIE_BASIC, foot);
-    StepSeconds(0.1f);
-    Kill(zombie, &ThePlayer());
-    StepSeconds(0.3f);
-
-    const auto texts = Scenes::FindComponents<ZombieXpText>();
-    ASSERT_EQ(texts.size(), 1);
-    const Rect words = WordsOnScreen(*texts.front());
-    EXPECT_GT(words.y, screen.y * 0.11f);
-    EXPECT_GT(words.x, 0);
-    EXPECT_LT(words.XMax(), screen.x);
+    const Rect atTheFoot = xpShownFor(foot);
+    EXPECT_GT(atTheFoot.y, screen.y * 0.11f);
+    EXPECT_GT(atTheFoot.x, 0);
+    EXPECT_LT(atTheFoot.XMax(), screen.x);
+    for (const Rect& panel : PanelsOnScreen()) EXPECT_FALSE(atTheFoot.Overlaps(panel));
 }
 
 TEST_F(ZombieTest, AGrenadeFliesUntilItIsDetonatedAndIsGoneTwoSecondsLater) {
