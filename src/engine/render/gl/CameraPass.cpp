@@ -1,6 +1,7 @@
 #include "engine/render/gl/CameraPass.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -59,27 +60,30 @@ void ClearFor(const Camera& camera) {
 
 }  // namespace
 
-CameraPass::CameraPass(GlDevice& device, ListPass& lists)
+CameraPass::CameraPass(GlDevice& device, ListPass& lists, std::function<void()> interlude)
     : _device(device),
       _lists(lists),
+      _interlude(std::move(interlude)),
       _sprites(device),
       _surfaces(device),
       _lightMap(device, _sprites),
       _grain(MakeGrainTexture()) {}
 
+/// The lists are gathered while the shadows' pixels are drawn, and their textures sent after the interlude, which
+/// waits for the driver: see `FrameRenderer::Interlude`.
 void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
-    DrawWorld(camera, target);
-    DrawLists(camera);
-}
-
-void CameraPass::DrawWorld(const Camera& camera, const RenderTarget& target) {
     ViewUniforms view = ViewOf(camera);
     const unsigned lighting = PrepareSurfaces(camera, view);
+    GatherLists(camera);
+    _interlude();
+    _lists.SendTextures(_listQueue);
+
     target.Bind();
     ClearFor(camera);
     _device.SetView(view);
     _surfaces.Draw(_surfaceQueue, camera, lighting);
     DrawParticles(camera, view);
+    _lists.Draw(_listQueue, true);
 }
 
 /// Gives the program features that the surfaces need to read the shadow map.
@@ -99,6 +103,8 @@ unsigned CameraPass::PrepareSurfaces(const Camera& camera, ViewUniforms& view) {
     _shadowMap.Begin(_device);
     _surfaces.DrawCasters(_surfaceQueue);
     _shadowMap.End();
+    // Software GL begins the map's pixels only once it has been handed them.
+    if (_device.Description().isSoftware) glFlush();
     return Quality::Level().softShadows ? kShadows | kSoftShadows : kShadows;
 }
 
@@ -111,11 +117,10 @@ void CameraPass::DrawParticles(const Camera& camera, const ViewUniforms& view) {
     _sprites.Draw(_particles);
 }
 
-void CameraPass::DrawLists(const Camera& camera) {
+void CameraPass::GatherLists(const Camera& camera) {
     _listQueue.Clear();
     Log::Guard(&camera, [&] { Graphics::OnDrawWorld().Raise(camera, _listQueue); });
     if (camera.RenderType() == CameraRenderType::Base) SubmitDebugLines();
-    _lists.Draw(_listQueue, true);
 }
 
 void CameraPass::SubmitDebugLines() {

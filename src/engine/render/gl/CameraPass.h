@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/gl/LightMap.h"
@@ -10,24 +11,24 @@
 /// Draws the world as cameras see it: shadows, lamp light, meshes, particles and the lists that lie in it.
 class CameraPass {
 public:
-    CameraPass(GlDevice& device, ListPass& lists);
+    /// `interlude` is called between a camera's shadows and its world, whose target it may use.
+    CameraPass(GlDevice& device, ListPass& lists, std::function<void()> interlude);
 
     /// Once for each picture, before `Draw`.
     void Gather() { _surfaceQueue.Gather(); }
 
     /// Over what the target holds, after clearing it as a base camera asks.
     void Draw(const Camera& camera, const RenderTarget& target);
-    /// As `Draw`, but without the lists that others hand in, which may make assets of their own.
-    void DrawWorld(const Camera& camera, const RenderTarget& target);
 
 private:
     unsigned PrepareSurfaces(const Camera& camera, ViewUniforms& view);
     void DrawParticles(const Camera& camera, const ViewUniforms& view);
-    void DrawLists(const Camera& camera);
+    void GatherLists(const Camera& camera);
     void SubmitDebugLines();
 
     GlDevice& _device;
     ListPass& _lists;
+    std::function<void()> _interlude;
     SpritePass _sprites;
     SurfacePass _surfaces;
     LightMap _lightMap;

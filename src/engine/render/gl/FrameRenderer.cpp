@@ -19,21 +19,40 @@ constexpr float kScreenDepth = 10000;
 }  // namespace
 
 FrameRenderer::FrameRenderer(Window& window)
-    : _window(window), _lists(_device), _screenLists(_device), _cameraPass(_device, _lists), _stretch(_device) {}
+    : _window(window),
+      _lists(_device),
+      _screenLists(_device),
+      _cameraPass(_device, _lists, [this] { Interlude(); }),
+      _stretch(_device) {}
 
-/// A frame is shown as the next one begins to draw, so that the driver draws its pixels while the next is simulated.
+/// A frame is shown while the next one draws, so that the driver draws its pixels while the next is simulated and its
+/// shadows are drawn: see `Interlude`.
 void FrameRenderer::DrawAndPresent() {
-    ShowDrawn();
     DrawFrame();
     glFlush();
     _isDrawnUnshown = true;
 }
 
 void FrameRenderer::ShowDrawn() {
+    BeginShowing();
+    FinishShowing();
+}
+
+/// Hands the drawn frame's last draws to the driver, which draws them while `FinishShowing` is awaited. They are no
+/// part of the frame being drawn.
+void FrameRenderer::BeginShowing() {
     if (!std::exchange(_isDrawnUnshown, false)) return;
+    const DrawStats drawing = _device.stats;
     Compose();
+    if (!_window.IsOffscreen()) _frame->CopyToWindow(_window.PixelWidth(), _window.PixelHeight());
+    glFlush();
+    _device.stats = drawing;
+    _isShowing = true;
+}
+
+void FrameRenderer::FinishShowing() {
+    if (!std::exchange(_isShowing, false)) return;
     if (_window.IsOffscreen()) return glFinish();
-    _frame->CopyToWindow(_window.PixelWidth(), _window.PixelHeight());
     _window.Present();
 }
 
@@ -69,42 +88,60 @@ void FrameRenderer::DrawFrame() {
     _isUnseenFrameDue = false;
     _device.stats = {};
     _device.assets.Sweep();
-    PrepareFrameTarget();
+    FitTargets();
     ListBaseCameras();
     _cameraPass.Gather();
+    _isInterludeDue = true;
     for (const Camera* camera : _baseCameras) {
         if (camera) DrawStack(*camera);
     }
+    Interlude();
     DrawScreenLists();
     _lastFrameStats = _device.stats;
+}
+
+/// Between the first camera's shadows and its world. Software GL draws the pixels of what it has been handed in
+/// threads of its own, while this one sets up triangles, and waits for them only where a draw reads what they make:
+/// so the frame before is put together and shown, and the screen's shapes are gathered, while the shadows' pixels are
+/// drawn, and the world that the frame before leaves is cleared only then. The textures of the screen's shapes are
+/// sent once the driver has drawn all it was handed, as sending one that a draw still reads would wait for it.
+void FrameRenderer::Interlude() {
+    if (!std::exchange(_isInterludeDue, false)) return;
+    BeginShowing();
+    _screenQueue.Clear();
+    Log::Guard(nullptr, [&] { Graphics::OnDrawScreen().Raise(_screenQueue); });
+    FinishShowing();
+    _screenLists.SendTextures(_screenQueue);
+    WorldTarget().Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void FrameRenderer::Compose() {
     if (_world) _stretch.Draw(*_world, *_frame);
 }
 
-void FrameRenderer::PrepareFrameTarget() {
+/// A frame drawn at another size or quality is shown before its targets go.
+void FrameRenderer::FitTargets() {
     const int samples = Quality::Level().samples;
-    if (!_frame || !_frame->Matches(Display::Width(), Display::Height(), samples)) {
-        _frame.emplace(Display::Width(), Display::Height(), samples);
-    }
-    PrepareWorldTarget();
-    WorldTarget().Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const bool fitsFrame = _frame && _frame->Matches(Display::Width(), Display::Height(), samples);
+    const std::optional<std::pair<int, int>> worldSize = WorldSize();
+    const bool fitsWorld = worldSize ? _world && _world->Matches(worldSize->first, worldSize->second, 1) : !_world;
+    if (fitsFrame && fitsWorld) return;
+
+    ShowDrawn();
+    if (!fitsFrame) _frame.emplace(Display::Width(), Display::Height(), samples);
+    if (!worldSize) _world.reset();
+    if (worldSize && !fitsWorld) _world.emplace(worldSize->first, worldSize->second, 1);
 }
 
-void FrameRenderer::PrepareWorldTarget() {
+std::optional<std::pair<int, int>> FrameRenderer::WorldSize() {
     const QualityLevel& quality = Quality::Level();
     const int shortSide = std::min(Display::Width(), Display::Height());
-    if (quality.worldShortSide <= 0 || shortSide <= quality.worldShortSide || quality.samples > 1) {
-        _world.reset();
-        return;
-    }
+    if (quality.worldShortSide <= 0 || shortSide <= quality.worldShortSide || quality.samples > 1) return std::nullopt;
     const float scale = static_cast<float>(quality.worldShortSide) / static_cast<float>(shortSide);
-    const int width = Math::RoundToInt(static_cast<float>(Display::Width()) * scale);
-    const int height = Math::RoundToInt(static_cast<float>(Display::Height()) * scale);
-    if (!_world || !_world->Matches(width, height, 1)) _world.emplace(width, height, 1);
+    return std::pair{Math::RoundToInt(static_cast<float>(Display::Width()) * scale),
+                     Math::RoundToInt(static_cast<float>(Display::Height()) * scale)};
 }
 
 void FrameRenderer::ListBaseCameras() {
@@ -129,8 +166,6 @@ void FrameRenderer::DrawStack(const Camera& camera) {
 /// under them afterwards, so that they need not wait for its pixels: over a clear frame, what they cover and what they
 /// add is kept in its alpha.
 void FrameRenderer::DrawScreenLists() {
-    _screenQueue.Clear();
-    Log::Guard(nullptr, [&] { Graphics::OnDrawScreen().Raise(_screenQueue); });
     const Vector2 size = Display::Size();
     _frame->Bind();
     if (_world) {

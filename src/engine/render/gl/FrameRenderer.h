@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/CameraPass.h"
@@ -36,10 +37,14 @@ public:
     Bitmap Read(const RenderTexture& texture);
 
 private:
+    void BeginShowing();
+    void FinishShowing();
     void DrawFrame();
+    void Interlude();
     void Compose();
-    void PrepareFrameTarget();
-    void PrepareWorldTarget();
+    void FitTargets();
+    /// When the world is drawn smaller than the screen.
+    static std::optional<std::pair<int, int>> WorldSize();
     const RenderTarget& WorldTarget() const { return _world ? *_world : *_frame; }
     void ListBaseCameras();
     void DrawStack(const Camera& camera);
@@ -61,4 +66,6 @@ private:
     std::set<std::string, std::less<>> _openedScenes;
     bool _isUnseenFrameDue = false;
     bool _isDrawnUnshown = false;
+    bool _isShowing = false;
+    bool _isInterludeDue = false;
 };

@@ -33,6 +33,12 @@ void ListPass::Draw(const DrawQueue& queue, bool hasDepth) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void ListPass::SendTextures(const DrawQueue& queue) {
+    for (const DrawQueue::Entry& entry : queue.Entries()) {
+        for (const DrawList::Batch& batch : entry.list->Batches()) _device.assets.Bind(batch.texture);
+    }
+}
+
 void ListPass::Draw(const DrawList& list) {
     const Program& program = _device.programs.Use(ProgramKind::List);
     glBindVertexArray(_layout);

@@ -9,6 +9,8 @@ public:
     explicit ListPass(GlDevice& device);
 
     void Draw(const DrawQueue& queue, bool hasDepth);
+    /// Sends the driver what has changed in the textures that the queue draws with, which drawing would otherwise do.
+    void SendTextures(const DrawQueue& queue);
 
 private:
     void Draw(const DrawList& list);
