@@ -127,7 +127,8 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another. Only the
-/// frame that one shows in measures where the others and the panels are.
+/// frame that one shows in measures where the others and the panels are; the panels come first, and what passes
+/// `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
     const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
