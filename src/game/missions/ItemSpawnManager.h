@@ -8,6 +8,7 @@
 /// A table of random item drops, and the draw from it.
 class ItemSpawnManager : public Component {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[ItemSpawnManager] ";
     static constexpr float SPAWN_HEIGHT = 10;
 
     struct ItemData {

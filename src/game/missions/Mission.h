@@ -12,6 +12,8 @@ class Sprite;
 /// long as the asset: pass them by reference, never as copies.
 class Mission : public ScriptableObjectWithId {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[Mission] ";
+
     struct MissionResourceData {
         static void Describe(TypeBuilder<MissionResourceData>& type);
 

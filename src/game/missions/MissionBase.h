@@ -5,6 +5,8 @@
 /// The base of rules that belong to one kind of mission.
 class MissionBase {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[MissionBase] ";
+
     virtual ~MissionBase() = default;
 
     virtual void OnStart(Mission* missionData) { _missionData = missionData; }
@@ -17,4 +19,7 @@ protected:
     Ref<Mission> _missionData;
 };
 
-class MissionRescue : public MissionBase {};
+class MissionRescue : public MissionBase {
+public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[MissionRescue] ";
+};

@@ -6,6 +6,8 @@
 /// A trigger volume that reports the player's arrival, and shows its marker while the current step asks for it.
 class MissionObjectiveLocation : public Component {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[MissionLocationObjective] ";
+
     static void Describe(TypeBuilder<MissionObjectiveLocation>& type);
 
     void ShowMarker();

@@ -10,6 +10,8 @@ class Mission;
 /// Every mission of the game, in the order that mission select lists them.
 class MissionPool : public DataAsset {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[MissionPool] ";
+
     static void Describe(TypeBuilder<MissionPool>& type);
 
     const std::vector<Ref<Mission>>& _pMissions() const { return _missions; }

@@ -14,6 +14,7 @@ class RigidBody;
 /// The character that the two on-screen sticks drive. It aims and fires by itself while the right stick rests.
 class Player : public CharacterAlive {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[Player] ";
     /// A steady fall, in units a second.
     static constexpr float GRAVITY = 25;
     static constexpr float CAM_TRACKER_FORWARD_OFFSET = 2;

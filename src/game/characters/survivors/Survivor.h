@@ -12,6 +12,7 @@ struct CharacterInfo;
 /// An ally: it waits for rescue in a mission, fights beside the player, or roams the home base.
 class Survivor : public CharacterAlive {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[Survivor] ";
     static constexpr float FOV_ANGLE_TO_ATTACK = 25;
     static constexpr float FOLLOW_PLAYER_OFFSET_RADIUS = 4;
     /// These two are squared distances.

@@ -11,6 +11,8 @@ class GameEventListener;
 /// What one character says in one go, and what sets it off.
 class DialogueData : public DataAsset {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[DialogueData] ";
+
     static void Describe(TypeBuilder<DialogueData>& type);
 
     /// A dialogue without any never starts, and so never completes.

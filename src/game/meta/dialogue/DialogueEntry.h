@@ -13,6 +13,8 @@ class GameEventBroadcaster;
 /// One speaker's run of lines. It keeps its place among them itself, so one handler shows it at a time.
 class DialogueEntry : public DataAsset {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[DialogueEntry] ";
+
     enum class eContinueAction { TAP, TIMER_DELAY };
     enum class eStartAction { IMMEDIATELY, PLAYER_ENTER_INTERACTION_VOLUME, WORLD_VOLUME, MANUAL };
 

@@ -7,6 +7,8 @@
 /// An entry, paired with the handler that is to speak it.
 class DialogueResponse : public DataAsset {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[DialogueResponse] ";
+
     static void Describe(TypeBuilder<DialogueResponse>& type) {
         type.Field("_otherHandlerId", &DialogueResponse::_otherHandlerId)
             .Field("_dialogue", &DialogueResponse::_dialogue);

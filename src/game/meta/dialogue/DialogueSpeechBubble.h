@@ -12,6 +12,7 @@ class Label;
 /// Types one line out in capitals above a character.
 class DialogueSpeechBubble : public Component {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[DialogueSpeechBubble] ";
     /// The least time between two characters, in seconds.
     static constexpr float DIALOG_CHARACTER_INTERVAL = 0.01f;
 

@@ -6,6 +6,8 @@
 /// The end of a designer-wired event that code subscribes to. As an asset, it outlives the scenes of its subscribers.
 class GameEventListener : public DataAsset {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[DialogueEventListener] ";
+
     void Invoke() const { _OnInvoked.Raise(); }
 
     Event<> _OnInvoked;

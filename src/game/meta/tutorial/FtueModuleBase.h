@@ -16,6 +16,8 @@ class EnumBuilder;
 /// One milestone of the tutorial mission. A module waits for it, and tells the controller.
 class FtueModuleBase : public std::enable_shared_from_this<FtueModuleBase> {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueModuleBase] ";
+
     /// The saved record holds these as numbers, and analytics as names.
     enum class eModuleType {
         NULL_ = -1,

@@ -21,6 +21,8 @@ private:
 /// The player's opening words.
 class FtueModulePlayerStart : public FtueDialogueModule {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueModulePlayerStart] ";
+
     eModuleType _pModuleType() const override { return eModuleType::PLAYER_START; }
 
 private:
@@ -30,6 +32,8 @@ private:
 /// The first survivor stands still until the player has heard them out, and is rescued then.
 class FtueModuleRescueFirstSurvivor : public FtueDialogueModule {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueModuleRescueFirstSurvivor] ";
+
     eModuleType _pModuleType() const override { return eModuleType::RESCUE_FIRST_SURVIVOR; }
 
 private:
@@ -38,6 +42,8 @@ private:
 
 class FtueModuleRescueAllSurvivors : public FtueModuleBase {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueModuleRescueAllSurvivors] ";
+
     eModuleType _pModuleType() const override { return eModuleType::RESCUE_ALL_SURVIVORS; }
 
 private:
@@ -46,6 +52,8 @@ private:
 
 class FtueModuleReachHomeBase : public FtueModuleBase {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueModuleReachHomeBase] ";
+
     eModuleType _pModuleType() const override { return eModuleType::REACH_HOME_BASE; }
     void Start() override;
 
@@ -59,6 +67,8 @@ private:
 /// Despite its name, waits for the whole mission.
 class FtueModuleKillAllZombies : public FtueModuleBase {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[FtueModuleKillAllZombies] ";
+
     eModuleType _pModuleType() const override { return eModuleType::KILL_ALL_ZOMBIES; }
 
 private:

@@ -9,6 +9,7 @@ class Survivor;
 /// Names what the tutorial's modules need of its scene, and plays the intro the first time that it is entered.
 class InitialFtueSceneManager : public Component, public InitialisationProxy::ITarget {
 public:
+    static constexpr char DEBUG_LOG_PREFIX[] = "[InitialFtueSceneManager] ";
     /// Present once the intro has been shown.
     static constexpr char SAVE_KEY[] = "IfSmHpI";
 
