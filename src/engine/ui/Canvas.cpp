@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/core/Display.h"
 #include "engine/core/Engine.h"
@@ -126,14 +127,15 @@ void Canvas::KeepOnScreen() {
     _slidPosition = object.LocalPosition();
 }
 
-/// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another. Only the
-/// frame that one shows in measures where the others and the panels are; the panels come first, and what passes
-/// `FreeSpot::kMostTaken` in all is not kept clear of.
+/// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
+/// panel has come over since, as a stick follows a thumb or a panel opens, takes another. Only a frame in which one
+/// takes a place measures where the others are; the panels come first, and what passes `FreeSpot::kMostTaken` in all
+/// is not kept clear of.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
     const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
     const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
-    if (std::ranges::none_of(canvases, isNew)) return;
+    if (std::ranges::none_of(canvases, isSeen)) return;
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
@@ -143,6 +145,14 @@ void Canvas::PlaceApart() {
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
         if (count < taken.size()) taken[count++] = clear->Rectangle().ScreenRect();
     }
+    const std::span<const Rect> panels{taken.data(), count};
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!isSeen(canvas) || !canvas->_isPlaced) continue;
+        const Rect shown = canvas->Rectangle().ScreenRect(canvas->EventCamera());
+        canvas->_isPlaced = std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Overlaps(shown); });
+    }
+    if (std::ranges::none_of(canvases, isNew)) return;
+
     for (const Ref<Canvas>& canvas : canvases) {
         if (isSeen(canvas) && canvas->_isPlaced) take(*canvas);
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kApart = 0.5f;
+constexpr float kApart = 2;
 /// What rounding may leave of an edge that was slid onto the room's.
 constexpr float kTolerance = 0.01f;
 

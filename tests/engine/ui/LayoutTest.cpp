@@ -118,12 +118,12 @@ TEST(FreeSpotTest, TheNearestFreeSlideStaysInTheRoomAndOffWhatIsTaken) {
     };
     const Case cases[] = {
         {"free where it is", wide, {{20, 0, 10, 10}}, Vector2{0, 0}},
-        {"the shorter way off", wide, {{2, -2, 10, 13}}, Vector2{-8.5f, 0}},
-        {"past the room's edge", {0, -100, 100, 200}, {{2, -2, 10, 13}}, Vector2{0, 11.5f}},
-        {"past another in the way", wide, {{-2, -1, 9, 13}, {12, -5, 10, 20}}, Vector2{0, -11.5f}},
-        {"along both axes", wide, {{-30, -20, 60, 33}, {8, 13, 22, 20}}, Vector2{-2.5f, 13.5f}},
+        {"the shorter way off", wide, {{2, -2, 10, 13}}, Vector2{-10, 0}},
+        {"past the room's edge", {0, -100, 100, 200}, {{2, -2, 10, 13}}, Vector2{0, 13}},
+        {"past another in the way", wide, {{-2, -1, 9, 13}, {12, -5, 10, 20}}, Vector2{0, -13}},
+        {"along both axes", wide, {{-30, -20, 60, 33}, {8, 13, 22, 20}}, Vector2{-4, 15}},
         {"nowhere in the room", {0, 0, 10, 10}, {{5, 5, 1, 1}}, std::nullopt},
-        {"across a room narrower than it", {3, -100, 4, 200}, {{-1, -50, 8, 100}}, Vector2{7.5f, 0}},
+        {"across a room narrower than it", {3, -100, 4, 200}, {{-1, -50, 8, 100}}, Vector2{9, 0}},
     };
     for (const Case& one : cases) {
         const std::optional<Vector2> slide = FreeSpot::NearestSlide(area, one.room, one.taken);
@@ -136,7 +136,8 @@ TEST(FreeSpotTest, TheNearestFreeSlideStaysInTheRoomAndOffWhatIsTaken) {
 constexpr char kApartBelowAPanel[] = R"({"children": [
     {"tag": "MainCamera", "components": {"Camera": {}}},
     {"components": {"Canvas": {}}, "children": [
-        {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 220]}, "KeepClear": {}}}]},
+        {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 220]}, "KeepClear": {}}},
+        {"name": "Late", "active": false, "components": {"RectTransform": {"size": [260, 160]}, "KeepClear": {}}}]},
     {"name": "Spot", "position": [0, 0, 10], "children": [
         {"name": "A", "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
             "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]},
@@ -172,6 +173,21 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
     for (size_t one = 1; one < placed.size(); ++one) {
         EXPECT_LT(Vector2::Distance(moved[one].Min() - moved[0].Min(), placed[one].Min() - placed[0].Min()), 0.5f);
     }
+
+    // A panel that opens over them sends them off it.
+    Find("Late").SetActive(true);
+    Step();
+    const Rect late = Get<RectTransform>("Late").ScreenRect();
+    const std::vector<Rect> sent = shown();
+    ASSERT_TRUE(moved[0].Overlaps(late));
+    for (size_t one = 0; one < sent.size(); ++one) {
+        EXPECT_FALSE(sent[one].Overlaps(late)) << one;
+        EXPECT_FALSE(sent[one].Overlaps(panel)) << one;
+        for (size_t other = one + 1; other < sent.size(); ++other) {
+            EXPECT_FALSE(sent[one].Overlaps(sent[other])) << one << " and " << other;
+        }
+    }
+    Find("Late").SetActive(false);
 
     // Shown again alone, one takes its own place again.
     for (const char* name : {"A", "B", "C"}) Find(name).SetActive(false);
