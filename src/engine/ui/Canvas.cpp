@@ -7,6 +7,7 @@
 #include "engine/core/Display.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,6 +19,10 @@
 #include "engine/ui/UiState.h"
 
 namespace {
+
+/// Where all that keeps apart lies is measured this often to find a panel that has come over one: each frame it would
+/// cost a fight's frame about half a million instructions.
+constexpr int kFramesBetweenCoverChecks = 6;
 
 /// Leaves the object alone when it stands right, so that the poses below it stay cached.
 void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float scale) {
@@ -128,14 +133,16 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
-/// panel has come over since, as a stick follows a thumb or a panel opens, takes another. Only a frame in which one
-/// takes a place measures where the others are; the panels come first, and what passes `FreeSpot::kMostTaken` in all
-/// is not kept clear of.
+/// panel has come over since, as a panel opens or grows, takes another. Only a frame in which one takes a place, or
+/// in which covers are looked for, measures where the others are; the panels come first, and what passes
+/// `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
     const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
     const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
-    if (std::ranges::none_of(canvases, isSeen)) return;
+    const bool looksForCovers = Time::FrameCount() % kFramesBetweenCoverChecks == 0;
+    const auto isDue = [&](const Ref<Canvas>& canvas) { return looksForCovers ? isSeen(canvas) : isNew(canvas); };
+    if (std::ranges::none_of(canvases, isDue)) return;
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
@@ -147,7 +154,7 @@ void Canvas::PlaceApart() {
     }
     const std::span<const Rect> panels{taken.data(), count};
     for (const Ref<Canvas>& canvas : canvases) {
-        if (!isSeen(canvas) || !canvas->_isPlaced) continue;
+        if (!looksForCovers || !isSeen(canvas) || !canvas->_isPlaced) continue;
         const Rect shown = canvas->Rectangle().ScreenRect(canvas->EventCamera());
         canvas->_isPlaced = std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Overlaps(shown); });
     }

@@ -174,9 +174,9 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
         EXPECT_LT(Vector2::Distance(moved[one].Min() - moved[0].Min(), placed[one].Min() - placed[0].Min()), 0.5f);
     }
 
-    // A panel that opens over them sends them off it.
+    // A panel that opens over them sends them off it, within a tenth of a second.
     Find("Late").SetActive(true);
-    Step();
+    Step(6);
     const Rect late = Get<RectTransform>("Late").ScreenRect();
     const std::vector<Rect> sent = shown();
     ASSERT_TRUE(moved[0].Overlaps(late));
