@@ -146,23 +146,23 @@ void Canvas::PlaceApart() {
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
-    const auto take = [&](const Canvas& canvas) {
-        if (count < taken.size()) taken[count++] = canvas.Rectangle().ScreenRect(canvas.EventCamera());
+    const auto take = [&](Rect shown) {
+        if (count < taken.size()) taken[count++] = shown;
     };
-    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        if (count < taken.size()) taken[count++] = clear->Rectangle().ScreenRect();
-    }
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) take(clear->Rectangle().ScreenRect());
     const std::span<const Rect> panels{taken.data(), count};
     for (const Ref<Canvas>& canvas : canvases) {
-        if (!looksForCovers || !isSeen(canvas) || !canvas->_isPlaced) continue;
+        if (!isSeen(canvas) || !canvas->_isPlaced) continue;
         const Rect shown = canvas->Rectangle().ScreenRect(canvas->EventCamera());
-        canvas->_isPlaced = std::ranges::none_of(panels, [&](const Rect& panel) { return panel.Overlaps(shown); });
+        const auto covers = [&](const Rect& panel) { return panel.Overlaps(shown); };
+        if (looksForCovers && std::ranges::any_of(panels, covers)) {
+            canvas->_isPlaced = false;
+        } else {
+            take(shown);
+        }
     }
     if (std::ranges::none_of(canvases, isNew)) return;
 
-    for (const Ref<Canvas>& canvas : canvases) {
-        if (isSeen(canvas) && canvas->_isPlaced) take(*canvas);
-    }
     for (size_t i = 0; i < canvases.size(); ++i) {
         Canvas& canvas = *canvases[i];
         if (!isNew(canvases[i])) continue;
@@ -174,7 +174,7 @@ void Canvas::PlaceApart() {
             canvas._apartSlide = *canvas._slide + *slide;
             canvas.KeepOnScreen();
         }
-        take(canvas);
+        take(canvas.Rectangle().ScreenRect(&camera));
     }
 }
 
