@@ -83,6 +83,7 @@ void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
     _device.SetView(view);
     _surfaces.Draw(_surfaceQueue, camera, lighting);
     DrawParticles(camera, view);
+    _surfaces.DrawMarks(_surfaceQueue, camera, lighting);
     _lists.Draw(_listQueue, true);
 }
 

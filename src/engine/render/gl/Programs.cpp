@@ -11,8 +11,8 @@
 namespace {
 
 /// In the order of `ProgramFeature` and of `TextureUnit`.
-constexpr std::array kFeatureNames{"INSTANCED",    "TEXTURED",  "UNLIT",  "HOLE",    "SHADOWS",
-                                   "SOFT_SHADOWS", "FACING_UP", "LIVELY", "UPRIGHT", "GRAINLESS"};
+constexpr std::array kFeatureNames{"INSTANCED", "TEXTURED", "UNLIT",   "HOLE",      "SHADOWS", "SOFT_SHADOWS",
+                                   "FACING_UP", "LIVELY",   "UPRIGHT", "GRAINLESS", "SIDED"};
 constexpr std::array kSamplerNames{"uTexture", "uMatrices", "uShadowMap", "uLightMap", "uGrain"};
 
 std::pair<const char*, const char*> SourcesOf(ProgramKind kind) {
@@ -72,6 +72,7 @@ Program Build(ProgramKind kind, unsigned features) {
     program.hole = glGetUniformLocation(program.name, "uHole");
     program.cover = glGetUniformLocation(program.name, "uCover");
     program.flipped = glGetUniformLocation(program.name, "uFlipped");
+    program.side = glGetUniformLocation(program.name, "uSide");
     return program;
 }
 

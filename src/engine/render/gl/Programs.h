@@ -22,6 +22,8 @@ enum ProgramFeature : unsigned {
     kUpright = 256,
     /// For meshes without grain, which need not read the grain texture.
     kGrainless = 512,
+    /// For marks that show through, of which one half is drawn at a time.
+    kSided = 1024,
 };
 
 /// Numbers that the shaders share with the code that feeds them.
@@ -39,6 +41,7 @@ struct Program {
     GLint hole = -1;
     GLint cover = -1;
     GLint flipped = -1;
+    GLint side = -1;
 };
 
 /// Compiles each variant when it is first used.

@@ -48,6 +48,9 @@ flat out float vShimmer;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
+#ifdef SIDED
+flat out vec3 vOrigin;
+#endif
 #endif
 
 vec3 WorldPosition() {
@@ -78,6 +81,12 @@ void main() {
 #ifdef TEXTURED
     vUv = vec2(aUv.x, 1.0 - aUv.y);
 #endif
+#ifdef SIDED
+    int origin = int(aMatrixAndShimmer.x);
+    ivec2 row = ivec2(origin % MATRICES_PER_ROW * 3, origin / MATRICES_PER_ROW);
+    vOrigin = vec3(texelFetch(uMatrices, row, 0).w, texelFetch(uMatrices, row + ivec2(1, 0), 0).w,
+                   texelFetch(uMatrices, row + ivec2(2, 0), 0).w);
+#endif
 #endif
 }
 )glsl";
@@ -93,6 +102,9 @@ flat in float vShimmer;
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
+#ifdef SIDED
+flat in vec3 vOrigin;
+#endif
 
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
@@ -100,6 +112,7 @@ uniform sampler2D uLightMap;
 uniform sampler2D uGrain;
 uniform vec4 uHole;   // centre relative to the eye, radius
 uniform float uCover; // 1 hides what lies behind, 0 adds to it
+uniform float uSide;  // 1 keeps the half beyond the origin, as the eye sees it; -1 the half before it
 
 out vec4 oColor;
 
@@ -190,6 +203,9 @@ vec3 Shade(vec3 color, vec3 world) {
 
 void main() {
     vec3 world = vFromEye + uEye;
+#ifdef SIDED
+    if (dot(world.xz - vOrigin.xz, vOrigin.xz - uEye.xz) * uSide < 0.0) discard;
+#endif
     vec4 color = vColor;
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);

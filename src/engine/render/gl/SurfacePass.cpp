@@ -72,6 +72,17 @@ void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned
     DrawInstances(queue.blended, camera, lighting);
 }
 
+/// The far half stays behind what stands before it, the character in the mark above all.
+void SurfacePass::DrawMarks(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
+    if (queue.marks.empty()) return;
+    GlDevice::SetDepthMode(DepthMode::Test);
+    _side = 1;
+    DrawInstances(queue.marks, camera, lighting);
+    GlDevice::SetDepthMode(DepthMode::Ignore);
+    _side = -1;
+    DrawInstances(queue.marks, camera, lighting);
+}
+
 /// Software GL pays far more for a change of program than for a draw call, so the runs that share a program and a
 /// material are drawn together: the groups in the order in which they are first met, and each in the order given.
 void SurfacePass::DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera,
@@ -122,9 +133,11 @@ void SurfacePass::UseMaterial(const Material& material, const Camera& camera, un
     if (!shader.IsLit()) features = (features & (kInstanced | kLively)) | kUnlit;
     if (holeSize > 0) features |= kHole;
     if (material.MainTexture()) features |= kTextured;
+    if (material.ShowsThrough() && (features & kInstanced)) features |= kSided;
 
     const Program& program = _device.programs.Use(ProgramKind::Surface, features);
     glUniform1f(program.cover, material.BlendMode() == Blend::Additive ? 0 : 1);
+    if (features & kSided) glUniform1f(program.side, _side);
     SetCapability(GL_CULL_FACE, !material.IsTwoSided());
     if (material.MainTexture()) _device.assets.Bind(material.MainTexture());
     if (holeSize <= 0) return;

@@ -15,6 +15,8 @@ public:
 
     /// `lighting` holds the program features for the shadows that there are.
     void Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
+    /// The marks that show through, over all that has been drawn: the near half of each over what stands before it.
+    void DrawMarks(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
 
 private:
     using Item = SurfaceQueue::Item;
@@ -34,6 +36,8 @@ private:
     };
 
     GlDevice& _device;
+    /// Which half of a mark that shows through is drawn: 1 the far one, -1 the near one.
+    float _side = 1;
     std::vector<BatchRun> _batchRuns;
     std::vector<std::pair<const Material*, unsigned>> _groups;
     GlBuffer _instanceBuffer;

@@ -75,7 +75,7 @@ void SurfaceQueue::Gather() {
 }
 
 void SurfaceQueue::Clear() {
-    for (std::vector<Item>* items : {&casters, &opaque, &blended}) items->clear();
+    for (std::vector<Item>* items : {&casters, &opaque, &blended, &marks}) items->clear();
     casterBatches.clear();
     batches.clear();
     characters.clear();
@@ -131,15 +131,16 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     if (casts) casters.push_back({&placed.mesh, nullptr, isMirrored, 0, instance});
     if (!isSeen) return;
     if (!pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
-    (isOpaque ? opaque : blended)
-        .push_back(
-            {&placed.mesh, &placed.material, isMirrored, Vector3::Distance(placed.bounds.center, _eye), instance});
+    const Item item{&placed.mesh, &placed.material, isMirrored, Vector3::Distance(placed.bounds.center, _eye),
+                    instance};
+    (isOpaque ? opaque : placed.material.ShowsThrough() ? marks : blended).push_back(item);
 }
 
 void SurfaceQueue::Sort() {
     std::ranges::sort(casters, {}, CallKey);
     std::ranges::sort(opaque, {}, CallKey);
     std::ranges::sort(blended, std::greater(), &Item::distance);
+    std::ranges::sort(marks, std::greater(), &Item::distance);
     // The camera looks down, so the tallest hide the most, and the ground is shaded only where it shows.
     std::ranges::sort(batches, std::greater(), &BatchItem::top);
 }

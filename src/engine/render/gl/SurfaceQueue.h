@@ -56,11 +56,13 @@ public:
     void Gather();
     void Cull(const Camera& camera, const ViewVolume& volume);
 
-    bool IsEmpty() const { return opaque.empty() && blended.empty() && batches.empty(); }
+    bool IsEmpty() const { return opaque.empty() && blended.empty() && marks.empty() && batches.empty(); }
 
     std::vector<Item> casters;
     std::vector<Item> opaque;
     std::vector<Item> blended;
+    /// Those whose material shows through, which are drawn after the effects.
+    std::vector<Item> marks;
     std::vector<const GpuMesh*> casterBatches;
     std::vector<BatchItem> batches;
     /// Where the skinned meshes in view stand, but for those that have sunk into the ground.
