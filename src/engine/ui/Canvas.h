@@ -56,6 +56,8 @@ public:
     /// Whether a world canvas is drawn with the screen's canvases, by its sorting order among them, where its camera
     /// sees it and upright: for a mark on a thing that must not vanish under a panel.
     bool IsDrawnOverScreen() const { return _isDrawnOverScreen && _mode == CanvasMode::World; }
+    /// The part of the screen within the margin, in pixels.
+    Rect Room(const Camera& camera) const;
 
 private:
     friend class UiOrder;
@@ -74,8 +76,6 @@ private:
     static void PlaceApart();
     /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
     Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
-    /// The part of the screen within the margin, in pixels.
-    Rect Room(const Camera& camera) const;
     /// Where the canvas stands to be seen `slide` pixels from `origin`, its screen point.
     Vector3 SlidPoint(const Camera& camera, Vector3 origin, Vector2 slide) const;
     void StandBefore(const Camera& camera, float scaleFactor);

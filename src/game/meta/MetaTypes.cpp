@@ -5,6 +5,7 @@
 #include "game/meta/dialogue/DialogueManager.h"
 #include "game/meta/dialogue/DialogueResponse.h"
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
+#include "game/meta/dialogue/SpeechBubbleLayout.h"
 #include "game/meta/homebase/CharacterSelectManager.h"
 #include "game/meta/homebase/CutsceneMissionComplete.h"
 #include "game/meta/homebase/CutsceneMissionFail.h"
@@ -21,6 +22,6 @@ void RegisterMetaTypes() {
                     HomeBaseSupplies, HomeBaseWalls>();
     Types::Register<CutsceneMissionComplete, CutsceneMissionFail, CutsceneUpgrade>();
     Types::Register<DialogueData, DialogueEntry, DialogueHandler, DialogueManager, DialogueResponse,
-                    DialogueSpeechBubble>();
+                    DialogueSpeechBubble, SpeechBubbleLayout>();
     Types::Register<FtueController, InitialFtueSceneManager>();
 }

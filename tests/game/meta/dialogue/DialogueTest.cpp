@@ -100,6 +100,40 @@ TEST_F(DialogueTest, ALineStandsInFrontOfAnXpTextNearerTheView) {
     });
 }
 
+TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSpeaker) {
+    AtHome([&] {
+        const DialogueHandler& speaker = Speaker(R"({"_dialogue": [{"_dialogueText": ["Here they come! Tap it."]}]})");
+        SceneObject& voice = speaker.Object();
+        const Camera& camera = *Camera::Main();
+        const auto onScreen = [&](Vector3 point) { return camera.WorldToScreenPoint(point).XY(); };
+        const auto body = [&] {
+            return speaker._pSpeechBubble()->Object().FindChild("Canvas/Bubble")->GetComponent<RectTransform>();
+        };
+        const auto tip = [&] {
+            const SceneObject& tail = *speaker._pSpeechBubble()->Object().FindChild("Canvas/Bubble/Tail");
+            return onScreen(tail.TransformPoint({0, -39, 0}));
+        };
+        const auto feet = [&] { return ThePlayer().Object().Position(); };
+
+        voice.SetPosition(feet() + Vector3{6, 2.3f, 0});
+        StepSeconds(1);
+        EXPECT_NEAR(body()->ScreenRect().Center().x, onScreen(voice.Position()).x, 1);
+        const Vector2 below = tip() - onScreen(voice.Position());
+
+        for (const float across : {0.0f, 0.4f, -0.4f}) {
+            SCOPED_TRACE(across);
+            voice.SetPosition(feet() + Vector3{across, 2.3f, -2});
+            StepSeconds(1);
+            const Rect shown = body()->ScreenRect();
+            EXPECT_GT(std::abs(shown.Center().x - onScreen(voice.Position()).x), 50);
+            for (const float height : {0.2f, 1.0f, 1.8f}) {
+                EXPECT_FALSE(shown.Contains(onScreen(feet() + Vector3::Up() * height))) << height;
+            }
+            EXPECT_LT(Vector2::Distance(tip(), onScreen(voice.Position()) + below), 1);
+        }
+    });
+}
+
 TEST_F(DialogueTest, DialoguesFollowInTurnAndOnlyTheLastCompletes) {
     AtHome([&] {
         DialogueHandler& speaker = Speaker(R"(

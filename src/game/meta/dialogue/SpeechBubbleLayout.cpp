@@ -1,0 +1,125 @@
+#include "game/meta/dialogue/SpeechBubbleLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/Player.h"
+
+namespace {
+
+/// The player's figure from the feet up, in metres, with a little room about it.
+constexpr float kFigureHeight = 2.1f;
+constexpr float kFigureHalfWidth = 0.55f;
+/// Pixels kept between the body and the figure.
+constexpr float kGap = 6;
+/// How quickly the body follows the figure, a fraction for each second.
+constexpr float kFollowRate = 12;
+/// The canvas's units measured at once, so that a pixel's share of one is exact enough.
+constexpr float kMeasure = 100;
+
+/// Leaves a rectangle alone where it stands, so that the poses below it stay cached.
+void MoveTo(RectTransform& rectangle, Vector2 position) {
+    if (rectangle.AnchoredPosition() != position) rectangle.SetAnchoredPosition(position);
+}
+
+}  // namespace
+
+void SpeechBubbleLayout::Describe(TypeBuilder<SpeechBubbleLayout>& type) {
+    type.Field("_body", &SpeechBubbleLayout::_body)
+        .Field("_tail", &SpeechBubbleLayout::_tail)
+        .Field("_tailLength", &SpeechBubbleLayout::_tailLength)
+        .Field("_cornerInset", &SpeechBubbleLayout::_cornerInset);
+}
+
+void SpeechBubbleLayout::OnCreate() {
+    if (_body) _bodyHome = _body->AnchoredPosition();
+    if (_tail) _tailHome = _tail->AnchoredPosition();
+}
+
+void SpeechBubbleLayout::OnEnable() {
+    _shift = 0;
+    _isFresh = true;
+    Place();
+}
+
+void SpeechBubbleLayout::OnDisable() {
+    _shift = 0;
+    Place();
+}
+
+void SpeechBubbleLayout::OnLateFrame() {
+    if (!_body || !_tail || Object().GetComponentInParent<Player>()) return;
+    const Canvas* canvas = _body->RootCanvas();
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    if (!camera) return;
+    if (!_player) _player = Scenes::FindComponent<Player>();
+    if (!_player || _body->LocalRect().width <= 0) return;
+
+    const float wanted = ShiftOffFigure(*camera);
+    const float follow = _isFresh ? 1 : std::min(1.0f, Time::UnscaledDelta() * kFollowRate);
+    _shift += (wanted - _shift) * follow;
+    _isFresh = false;
+    Place();
+}
+
+/// To the side that it is already on, or else the nearer one, so long as it stays within the canvas's margin there.
+float SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
+    const SceneObject& canvas = _body->RootCanvas()->Object();
+    const Vector3 origin = camera.WorldToScreenPoint(canvas.TransformPoint({}));
+    if (origin.z <= 0) return 0;
+    const float pixels = camera.WorldToScreenPoint(canvas.TransformPoint({kMeasure, 0, 0})).x - origin.x;
+    if (pixels <= 0) return 0;
+    const float perUnit = pixels / kMeasure;
+
+    const Rect shown = _body->ScreenRect(&camera);
+    const Rect home{shown.x - _shift * perUnit, shown.y, shown.width, shown.height};
+    const Rect figure = FigureOnScreen(camera);
+    if (!home.Overlaps(figure)) return 0;
+
+    const Rect room = _body->RootCanvas()->Room(camera);
+    const float right = (figure.XMax() + kGap - home.x) / perUnit;
+    const float left = (figure.x - kGap - home.XMax()) / perUnit;
+    const bool fitsRight = home.XMax() + right * perUnit <= room.XMax();
+    const bool fitsLeft = home.x + left * perUnit >= room.x;
+    if (_shift > 0 && fitsRight) return right;
+    if (_shift < 0 && fitsLeft) return left;
+    if (fitsRight != fitsLeft) return fitsRight ? right : left;
+    return right < -left ? right : left;
+}
+
+Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
+    const Vector3 feet = _player->Object().Position();
+    const Vector3 low = camera.WorldToScreenPoint(feet);
+    const Vector3 high = camera.WorldToScreenPoint(feet + Vector3::Up() * kFigureHeight);
+    const Vector3 side = camera.WorldToScreenPoint(feet + camera.Object().Right() * kFigureHalfWidth);
+    if (low.z <= 0 || high.z <= 0) return {};
+    const float halfWidth = std::abs(side.x - low.x);
+    return Rect::FromMinMax({std::min(low.x, high.x) - halfWidth, std::min(low.y, high.y)},
+                            {std::max(low.x, high.x) + halfWidth, std::max(low.y, high.y)});
+}
+
+/// The tail's root keeps within the body; past that, the tail leans and lengthens to reach its tip's place.
+void SpeechBubbleLayout::Place() {
+    if (!_body || !_tail) return;
+    MoveTo(*_body, _bodyHome + Vector2{_shift, 0});
+
+    const float scale = _body->Object().LocalScale().x;
+    const float wanted = scale > 0 ? -_shift / scale : 0;
+    const float limit = std::max(0.0f, _body->LocalRect().width / 2 - _cornerInset);
+    const float root = std::clamp(wanted, -limit, limit);
+    MoveTo(*_tail, _tailHome + Vector2{root, 0});
+
+    const float lean = wanted - root;
+    const float length = std::sqrt(lean * lean + _tailLength * _tailLength);
+    SceneObject& tail = _tail->Object();
+    const Quaternion rotation =
+        Quaternion::AngleAxis(Math::kRadToDeg * std::atan2(lean, _tailLength), Vector3::Forward());
+    const Vector3 stretch{1, _tailLength > 0 ? length / _tailLength : 1, 1};
+    if (tail.LocalRotation() != rotation) tail.SetLocalRotation(rotation);
+    if (tail.LocalScale() != stretch) tail.SetLocalScale(stretch);
+}
