@@ -34,8 +34,6 @@ void Material::Load(const Json& json) {
             Content::Read(_blend, value);
         } else if (key == "twoSided") {
             Content::Read(_isTwoSided, value);
-        } else if (key == "showsThrough") {
-            Content::Read(_showsThrough, value);
         } else if (key == "texture") {
             SetMainTexture(Content::Read<Ref<Texture>>(value));
         } else if (key != "shader") {

@@ -25,10 +25,6 @@ public:
     Blend BlendMode() const { return _blend; }
     void SetBlendMode(Blend blend) { _blend = blend; }
     bool IsTwoSided() const { return _isTwoSided; }
-    /// Whether a blended mark is drawn over the world's effects, and the half of it that lies before its object's
-    /// origin, as the eye sees it, over all that stands before it too: a ring on the ground round a character then
-    /// shows through the crowd and the smoke, while its far half stays behind the character that stands in it.
-    bool ShowsThrough() const { return _showsThrough && _blend != Blend::Opaque; }
     Texture* MainTexture() const { return _texture; }
     void SetMainTexture(Texture* texture);
 
@@ -41,7 +37,6 @@ private:
     Ref<Shader> _shader;
     Blend _blend = Blend::Opaque;
     bool _isTwoSided = false;
-    bool _showsThrough = false;
     Ref<Texture> _texture;
     PropertyBlock _properties;
 };

@@ -19,7 +19,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
         .Field("_material", &Renderer::_material)
         .Field("_tint", &Renderer::_tint)
         .Field("_flash", &Renderer::_flash)
-        .Field("_castsShadows", &Renderer::_castsShadows);
+        .Field("_castsShadows", &Renderer::_castsShadows)
+        .Field("_showsThrough", &Renderer::_showsThrough);
 }
 
 std::span<Renderer* const> Renderer::Active() { return activeRenderers; }

@@ -38,6 +38,11 @@ public:
     bool CastsShadows() const { return _castsShadows; }
     void SetCastsShadows(bool casts) { _castsShadows = casts; }
 
+    /// Whether a blended mark is drawn over the world's effects, and the half of it that lies before its object's
+    /// origin, as the eye sees it, over all that stands before it too: a ring on the ground round a character then
+    /// shows through the crowd and the smoke, while its far half stays behind the character that stands in it.
+    bool ShowsThrough() const { return _showsThrough; }
+
     virtual Bounds WorldBounds() const = 0;
 
     /// Running, and within the view of some active camera.
@@ -56,6 +61,7 @@ private:
     Color _tint = Color::White();
     Color _flash = Color::Clear();
     bool _castsShadows = true;
+    bool _showsThrough = false;
     PropertyBlock _properties;
     size_t _activeIndex = 0;
 };

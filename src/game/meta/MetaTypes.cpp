@@ -5,7 +5,6 @@
 #include "game/meta/dialogue/DialogueManager.h"
 #include "game/meta/dialogue/DialogueResponse.h"
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
-#include "game/meta/dialogue/SpeechBubbleLayout.h"
 #include "game/meta/homebase/CharacterSelectManager.h"
 #include "game/meta/homebase/CutsceneMissionComplete.h"
 #include "game/meta/homebase/CutsceneMissionFail.h"
@@ -22,6 +21,6 @@ void RegisterMetaTypes() {
                     HomeBaseSupplies, HomeBaseWalls>();
     Types::Register<CutsceneMissionComplete, CutsceneMissionFail, CutsceneUpgrade>();
     Types::Register<DialogueData, DialogueEntry, DialogueHandler, DialogueManager, DialogueResponse,
-                    DialogueSpeechBubble, SpeechBubbleLayout>();
+                    DialogueSpeechBubble>();
     Types::Register<FtueController, InitialFtueSceneManager>();
 }

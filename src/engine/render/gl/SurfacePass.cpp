@@ -77,10 +77,10 @@ void SurfacePass::DrawMarks(const SurfaceQueue& queue, const Camera& camera, uns
     if (queue.marks.empty()) return;
     GlDevice::SetDepthMode(DepthMode::Test);
     _side = 1;
-    DrawInstances(queue.marks, camera, lighting);
+    DrawInstances(queue.marks, camera, lighting | kSided);
     GlDevice::SetDepthMode(DepthMode::Ignore);
     _side = -1;
-    DrawInstances(queue.marks, camera, lighting);
+    DrawInstances(queue.marks, camera, lighting | kSided);
 }
 
 /// Software GL pays far more for a change of program than for a draw call, so the runs that share a program and a
@@ -130,10 +130,9 @@ void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camer
 void SurfacePass::UseMaterial(const Material& material, const Camera& camera, unsigned features) {
     const Shader& shader = material.UsedShader();
     const float holeSize = shader.CutsHole() ? material.Properties().GetFloat(ShaderProperty::Size) : 0;
-    if (!shader.IsLit()) features = (features & (kInstanced | kLively)) | kUnlit;
+    if (!shader.IsLit()) features = (features & (kInstanced | kLively | kSided)) | kUnlit;
     if (holeSize > 0) features |= kHole;
     if (material.MainTexture()) features |= kTextured;
-    if (material.ShowsThrough() && (features & kInstanced)) features |= kSided;
 
     const Program& program = _device.programs.Use(ProgramKind::Surface, features);
     glUniform1f(program.cover, material.BlendMode() == Blend::Additive ? 0 : 1);

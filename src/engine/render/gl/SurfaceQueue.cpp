@@ -133,7 +133,8 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     if (!pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
     const Item item{&placed.mesh, &placed.material, isMirrored, Vector3::Distance(placed.bounds.center, _eye),
                     instance};
-    (isOpaque ? opaque : placed.material.ShowsThrough() ? marks : blended).push_back(item);
+    const bool isMark = !isOpaque && placed.renderer && placed.renderer->ShowsThrough();
+    (isOpaque ? opaque : isMark ? marks : blended).push_back(item);
 }
 
 void SurfaceQueue::Sort() {

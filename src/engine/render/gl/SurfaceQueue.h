@@ -61,7 +61,7 @@ public:
     std::vector<Item> casters;
     std::vector<Item> opaque;
     std::vector<Item> blended;
-    /// Those whose material shows through, which are drawn after the effects.
+    /// The blended ones whose renderer shows through, which are drawn after the effects.
     std::vector<Item> marks;
     std::vector<const GpuMesh*> casterBatches;
     std::vector<BatchItem> batches;

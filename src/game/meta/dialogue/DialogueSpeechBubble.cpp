@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/Player.h"
 #include "game/meta/ui/ScreenHelper.h"
 #include "game/meta/ui/overlays/ScreenOverlayFtueIntro.h"
 
@@ -18,6 +20,18 @@ bool IsTapped() {
 
 void DialogueSpeechBubble::Describe(TypeBuilder<DialogueSpeechBubble>& type) {
     type.Field("_dialogueText", &DialogueSpeechBubble::_dialogueText).Field("_tap", &DialogueSpeechBubble::_tap);
+}
+
+void DialogueSpeechBubble::OnCreate() {
+    _isPlayers = Object().GetComponentInParent<Player>() != nullptr;
+    if (!_dialogueText || !_dialogueText->Object().Parent()) return;
+    SceneObject& body = *_dialogueText->Object().Parent();
+    SceneObject* tail = body.FindChild("Tail");
+    _layout.Bind(body.GetComponent<RectTransform>(), tail ? tail->GetComponent<RectTransform>() : nullptr);
+}
+
+void DialogueSpeechBubble::OnLateFrame() {
+    if (!_isPlayers) _layout.Follow();
 }
 
 void DialogueSpeechBubble::Hide() {

@@ -6,10 +6,12 @@
 
 #include "engine/scene/Component.h"
 #include "game/meta/dialogue/DialogueEntry.h"
+#include "game/meta/dialogue/SpeechBubbleLayout.h"
 
 class Label;
 
-/// Types one line out in capitals above a character.
+/// Types one line out in capitals above a character. The label's parent is the bubble's body, and the body's child
+/// "Tail" points at the one who speaks; the body stands aside from the player's figure, but for the player's own lines.
 class DialogueSpeechBubble : public Component {
 public:
     static constexpr char DEBUG_LOG_PREFIX[] = "[DialogueSpeechBubble] ";
@@ -27,6 +29,11 @@ public:
                   std::function<void()> onShown);
 
 private:
+    void OnCreate() override;
+    void OnEnable() override { _layout.Reset(); }
+    void OnDisable() override { _layout.Reset(); }
+    void OnLateFrame() override;
+
     Routine Show(DialogueEntry::eContinueAction continueAction, float continueDelay, std::function<void()> onShown);
     Routine Reveal();
     Routine AwaitTap();
@@ -38,4 +45,6 @@ private:
     std::string _shownText;
     int _textTotalCharacterLength = 0;
     int _textCharacterCount = 0;
+    SpeechBubbleLayout _layout;
+    bool _isPlayers = false;
 };

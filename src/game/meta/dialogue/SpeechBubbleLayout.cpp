@@ -21,6 +21,10 @@ constexpr float kGap = 6;
 constexpr float kFollowRate = 12;
 /// The canvas's units measured at once, so that a pixel's share of one is exact enough.
 constexpr float kMeasure = 100;
+/// How near the tail's root may come to a side of the body, in the body's units.
+constexpr float kCornerInset = 44;
+/// How far down its rectangle the tail's tip lies, a fraction of its height.
+constexpr float kTipDepth = 39.0f / 44;
 
 /// Leaves a rectangle alone where it stands, so that the poses below it stay cached.
 void MoveTo(RectTransform& rectangle, Vector2 position) {
@@ -29,31 +33,21 @@ void MoveTo(RectTransform& rectangle, Vector2 position) {
 
 }  // namespace
 
-void SpeechBubbleLayout::Describe(TypeBuilder<SpeechBubbleLayout>& type) {
-    type.Field("_body", &SpeechBubbleLayout::_body)
-        .Field("_tail", &SpeechBubbleLayout::_tail)
-        .Field("_tailLength", &SpeechBubbleLayout::_tailLength)
-        .Field("_cornerInset", &SpeechBubbleLayout::_cornerInset);
-}
-
-void SpeechBubbleLayout::OnCreate() {
+void SpeechBubbleLayout::Bind(RectTransform* body, RectTransform* tail) {
+    _body = body;
+    _tail = tail;
     if (_body) _bodyHome = _body->AnchoredPosition();
     if (_tail) _tailHome = _tail->AnchoredPosition();
 }
 
-void SpeechBubbleLayout::OnEnable() {
+void SpeechBubbleLayout::Reset() {
     _shift = 0;
     _isFresh = true;
     Place();
 }
 
-void SpeechBubbleLayout::OnDisable() {
-    _shift = 0;
-    Place();
-}
-
-void SpeechBubbleLayout::OnLateFrame() {
-    if (!_body || !_tail || Object().GetComponentInParent<Player>()) return;
+void SpeechBubbleLayout::Follow() {
+    if (!_body || !_tail) return;
     const Canvas* canvas = _body->RootCanvas();
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     if (!camera) return;
@@ -110,16 +104,16 @@ void SpeechBubbleLayout::Place() {
 
     const float scale = _body->Object().LocalScale().x;
     const float wanted = scale > 0 ? -_shift / scale : 0;
-    const float limit = std::max(0.0f, _body->LocalRect().width / 2 - _cornerInset);
+    const float limit = std::max(0.0f, _body->LocalRect().width / 2 - kCornerInset);
     const float root = std::clamp(wanted, -limit, limit);
     MoveTo(*_tail, _tailHome + Vector2{root, 0});
 
     const float lean = wanted - root;
-    const float length = std::sqrt(lean * lean + _tailLength * _tailLength);
+    const float drop = _tail->LocalRect().height * kTipDepth;
+    const float length = std::sqrt(lean * lean + drop * drop);
     SceneObject& tail = _tail->Object();
-    const Quaternion rotation =
-        Quaternion::AngleAxis(Math::kRadToDeg * std::atan2(lean, _tailLength), Vector3::Forward());
-    const Vector3 stretch{1, _tailLength > 0 ? length / _tailLength : 1, 1};
+    const Quaternion rotation = Quaternion::AngleAxis(Math::kRadToDeg * std::atan2(lean, drop), Vector3::Forward());
+    const Vector3 stretch{1, drop > 0 ? length / drop : 1, 1};
     if (tail.LocalRotation() != rotation) tail.SetLocalRotation(rotation);
     if (tail.LocalScale() != stretch) tail.SetLocalScale(stretch);
 }
