@@ -20,7 +20,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
         .Field("_tint", &Renderer::_tint)
         .Field("_flash", &Renderer::_flash)
         .Field("_castsShadows", &Renderer::_castsShadows)
-        .Field("_showsThrough", &Renderer::_showsThrough);
+        .Field("_showsThrough", &Renderer::_showsThrough)
+        .Field("_heldSizeBeyond", &Renderer::_heldSizeBeyond);
 }
 
 std::span<Renderer* const> Renderer::Active() { return activeRenderers; }

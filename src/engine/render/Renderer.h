@@ -42,6 +42,9 @@ public:
     /// origin, as the eye sees it, over all that stands before it too: a ring on the ground round a character then
     /// shows through the crowd and the smoke, while its far half stays behind the character that stands in it.
     bool ShowsThrough() const { return _showsThrough; }
+    /// In metres; 0 for none. Farther than this from the eye, a mark that shows through grows so that on the screen it
+    /// keeps the size that it has there: a wide look at the scene keeps the player's ring as large as play shows it.
+    float HeldSizeBeyond() const { return _heldSizeBeyond; }
 
     virtual Bounds WorldBounds() const = 0;
 
@@ -62,6 +65,7 @@ private:
     Color _flash = Color::Clear();
     bool _castsShadows = true;
     bool _showsThrough = false;
+    float _heldSizeBeyond = 0;
     PropertyBlock _properties;
     size_t _activeIndex = 0;
 };

@@ -73,6 +73,7 @@ Program Build(ProgramKind kind, unsigned features) {
     program.cover = glGetUniformLocation(program.name, "uCover");
     program.flipped = glGetUniformLocation(program.name, "uFlipped");
     program.side = glGetUniformLocation(program.name, "uSide");
+    program.heldSize = glGetUniformLocation(program.name, "uHeldSizeBeyond");
     return program;
 }
 

@@ -42,6 +42,7 @@ struct Program {
     GLint cover = -1;
     GLint flipped = -1;
     GLint side = -1;
+    GLint heldSize = -1;
 };
 
 /// Compiles each variant when it is first used.

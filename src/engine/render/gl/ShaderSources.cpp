@@ -36,6 +36,9 @@ layout(location = 6) in vec4 aFlash;
 layout(location = 7) in vec2 aMatrixAndShimmer;
 
 uniform sampler2D uMatrices;
+#ifdef SIDED
+uniform float uHeldSizeBeyond; // metres from the eye, beyond which a mark grows to keep its size on the screen
+#endif
 
 #ifndef DEPTH_ONLY
 out vec3 vFromEye;
@@ -53,6 +56,16 @@ flat out vec3 vOrigin;
 #endif
 #endif
 
+#ifdef SIDED
+// Where the object's own origin stands.
+vec3 MatrixOrigin() {
+    int matrix = int(aMatrixAndShimmer.x);
+    ivec2 texel = ivec2(matrix % MATRICES_PER_ROW * 3, matrix / MATRICES_PER_ROW);
+    return vec3(texelFetch(uMatrices, texel, 0).w, texelFetch(uMatrices, texel + ivec2(1, 0), 0).w,
+                texelFetch(uMatrices, texel + ivec2(2, 0), 0).w);
+}
+#endif
+
 vec3 WorldPosition() {
 #ifdef INSTANCED
     int matrix = int(aMatrixAndShimmer.x + aBoneAndGrain.x);
@@ -68,6 +81,10 @@ vec3 WorldPosition() {
 
 void main() {
     vec3 world = WorldPosition();
+#ifdef SIDED
+    vec3 origin = MatrixOrigin();
+    if (uHeldSizeBeyond > 0.0) world = origin + (world - origin) * max(distance(origin, uEye) / uHeldSizeBeyond, 1.0);
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 #ifndef DEPTH_ONLY
     vFromEye = world - uEye;
@@ -82,10 +99,7 @@ void main() {
     vUv = vec2(aUv.x, 1.0 - aUv.y);
 #endif
 #ifdef SIDED
-    int origin = int(aMatrixAndShimmer.x);
-    ivec2 row = ivec2(origin % MATRICES_PER_ROW * 3, origin / MATRICES_PER_ROW);
-    vOrigin = vec3(texelFetch(uMatrices, row, 0).w, texelFetch(uMatrices, row + ivec2(1, 0), 0).w,
-                   texelFetch(uMatrices, row + ivec2(2, 0), 0).w);
+    vOrigin = origin;
 #endif
 #endif
 }

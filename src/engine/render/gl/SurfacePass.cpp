@@ -120,14 +120,16 @@ void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camer
     ForEachRun(items, [&](std::span<const Item> run, const GpuMesh& mesh) {
         const bool isLively = std::ranges::any_of(
             run, [](const Item& item) { return item.instance.flash.a > 0 || item.instance.shimmer != 0; });
-        UseMaterial(*run.front().material, camera, lighting | kInstanced | (isLively ? kLively : 0u) | GrainOf(mesh));
+        const Program& program = UseMaterial(*run.front().material, camera,
+                                             lighting | kInstanced | (isLively ? kLively : 0u) | GrainOf(mesh));
+        if (lighting & kSided) glUniform1f(program.heldSize, run.front().heldSizeBeyond);
         glFrontFace(run.front().isMirrored ? GL_CCW : GL_CW);
         _device.Draw(GL_TRIANGLES, mesh.FirstIndex(), mesh.IndexCount(), run.size());
     });
     glFrontFace(GL_CW);
 }
 
-void SurfacePass::UseMaterial(const Material& material, const Camera& camera, unsigned features) {
+const Program& SurfacePass::UseMaterial(const Material& material, const Camera& camera, unsigned features) {
     const Shader& shader = material.UsedShader();
     const float holeSize = shader.CutsHole() ? material.Properties().GetFloat(ShaderProperty::Size) : 0;
     if (!shader.IsLit()) features = (features & (kInstanced | kLively | kSided)) | kUnlit;
@@ -139,8 +141,9 @@ void SurfacePass::UseMaterial(const Material& material, const Camera& camera, un
     if (features & kSided) glUniform1f(program.side, _side);
     SetCapability(GL_CULL_FACE, !material.IsTwoSided());
     if (material.MainTexture()) _device.assets.Bind(material.MainTexture());
-    if (holeSize <= 0) return;
+    if (holeSize <= 0) return program;
     const Vector3 middle = material.Properties().GetVector(ShaderProperty::Position).XYZ();
     const Vector3 fromEye = camera.ViewportToWorldPoint(middle) - camera.Object().Position();
     glUniform4f(program.hole, fromEye.x, fromEye.y, fromEye.z, holeSize);
+    return program;
 }

@@ -26,7 +26,7 @@ private:
     void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
     void DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera, unsigned lighting);
     void GroupBatchRuns(std::span<const SurfaceQueue::BatchItem> batches, unsigned lighting);
-    void UseMaterial(const Material& material, const Camera& camera, unsigned features);
+    const Program& UseMaterial(const Material& material, const Camera& camera, unsigned features);
 
     /// A run of a merged mesh's faces, and the index of its program and material among `_groups`.
     struct BatchRun {

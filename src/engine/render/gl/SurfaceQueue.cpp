@@ -133,8 +133,12 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     if (!pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
     const Item item{&placed.mesh, &placed.material, isMirrored, Vector3::Distance(placed.bounds.center, _eye),
                     instance};
-    const bool isMark = !isOpaque && placed.renderer && placed.renderer->ShowsThrough();
-    (isOpaque ? opaque : isMark ? marks : blended).push_back(item);
+    if (!isOpaque && placed.renderer && placed.renderer->ShowsThrough()) {
+        marks.push_back(item);
+        marks.back().heldSizeBeyond = placed.renderer->HeldSizeBeyond();
+        return;
+    }
+    (isOpaque ? opaque : blended).push_back(item);
 }
 
 void SurfaceQueue::Sort() {

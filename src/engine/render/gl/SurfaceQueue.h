@@ -35,7 +35,8 @@ public:
     struct Item {
         /// Such neighbours make one draw call.
         bool SharesCallWith(const Item& other) const {
-            return mesh == other.mesh && material == other.material && isMirrored == other.isMirrored;
+            return mesh == other.mesh && material == other.material && isMirrored == other.isMirrored &&
+                   heldSizeBeyond == other.heldSizeBeyond;
         }
 
         const Mesh* mesh;
@@ -44,6 +45,8 @@ public:
         bool isMirrored;
         float distance;
         Instance instance;
+        /// For a mark that shows through: see `Renderer::HeldSizeBeyond`.
+        float heldSizeBeyond = 0;
     };
 
     struct BatchItem {
