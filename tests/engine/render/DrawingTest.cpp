@@ -149,6 +149,42 @@ TEST_F(DrawingTest, TheHoleOpensOnlyWhatStandsBeforeItsMiddle) {
     EXPECT_FALSE(IsRedAt({4, 0, 0}));
 }
 
+TEST_F(DrawingTest, AMarkThatShowsThroughLiesOverTheSmokeAndItsNearHalfOverTheCrowd) {
+    Place(R"({"quad": 30, "grain": 0, "color": "grey"})");
+    Place(R"({"box": [1, 2, 0.6], "on": [0, 0, -1.7]})");
+    Place(R"({"box": [0.8, 3, 0.8], "on": [0, 0, 0]})");
+    Spawn(R"({"position": [-1.7, 0.3, 0], "components": {"ParticleEffect": {"_recipe": {"loop": true, "emitters": [
+        {"rate": 60, "life": 1, "speed": 0, "shape": "Disc", "size": 1.5, "colors": ["#ffffffff"]}]}}}})");
+    const std::string_view ring = R"({"disc": 2, "hole": 1.4, "sides": 24, "at": [0, 0.05, 0], "color": "#ff0000"})";
+    const auto mark = [&](std::string_view keys) {
+        return fmt::format(R"({{"parts": [{}]}}, "_material": "materials/Marker", "_castsShadows": false{})", ring,
+                           keys);
+    };
+    SceneObject& plain = Spawn(fmt::format(R"({{"components": {{"MeshRenderer": {{"_mesh": {}}}}}}})", mark("")));
+    StepSeconds(0.5f);
+    const Vector3 nearSide{0, 0.05f, -1.7f}, farSide{0, 0.05f, 1.7f}, inSmoke{-1.7f, 0.05f, 0},
+        aside{1.7f, 0.05f, 0.5f};
+    EXPECT_FALSE(IsRedAt(nearSide));
+    EXPECT_FALSE(IsRedAt(inSmoke));
+    EXPECT_TRUE(IsRedAt(aside));
+
+    DestroyNow(&plain);
+    SceneObject& through = Spawn(
+        fmt::format(R"({{"components": {{"MeshRenderer": {{"_mesh": {}}}}}}})", mark(R"(, "_showsThrough": true)")));
+    Step();
+    EXPECT_TRUE(IsRedAt(nearSide));
+    EXPECT_TRUE(IsRedAt(inSmoke));
+    EXPECT_TRUE(IsRedAt(aside));
+    EXPECT_FALSE(IsRedAt(farSide));
+    EXPECT_FALSE(IsRedAt({0, 0.05f, -5.5f}));
+
+    DestroyNow(&through);
+    Spawn(fmt::format(R"({{"components": {{"MeshRenderer": {{"_mesh": {}}}}}}})",
+                      mark(R"(, "_showsThrough": true, "_heldSizeBeyond": 6)")));
+    Step();
+    EXPECT_TRUE(IsRedAt({0, 0.05f, -5.5f}));
+}
+
 TEST_F(DrawingTest, ChangedMeshesRequestsAndParticlesShow) {
     Mesh& mesh = *Place(R"({"quad": 1, "color": "#ff0000"})").SharedMesh();
     EXPECT_FALSE(IsRedAt({3, 0, 0}));
