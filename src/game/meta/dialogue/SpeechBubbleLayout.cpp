@@ -41,7 +41,7 @@ void SpeechBubbleLayout::Bind(RectTransform* body, RectTransform* tail) {
 }
 
 void SpeechBubbleLayout::Reset() {
-    _shift = 0;
+    _shift = {};
     _isFresh = true;
     Place();
 }
@@ -54,36 +54,52 @@ void SpeechBubbleLayout::Follow() {
     if (!_player) _player = Scenes::FindComponent<Player>();
     if (!_player || _body->LocalRect().width <= 0) return;
 
-    const float wanted = ShiftOffFigure(*camera);
+    const Vector2 wanted = ShiftOffFigure(*camera);
     const float follow = _isFresh ? 1 : std::min(1.0f, Time::UnscaledDelta() * kFollowRate);
     _shift += (wanted - _shift) * follow;
     _isFresh = false;
     Place();
 }
 
-/// To the side that it is already on, or else the nearer one, so long as it stays within the canvas's margin there.
-float SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
+/// To the side that it is already on, or else the nearer one, so long as it stays within the canvas's margin there;
+/// up, where neither side has room. Measured from where the body shows, so that a shift which the margin takes back
+/// is made larger until it tells.
+Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const SceneObject& canvas = _body->RootCanvas()->Object();
     const Vector3 origin = camera.WorldToScreenPoint(canvas.TransformPoint({}));
-    if (origin.z <= 0) return 0;
+    if (origin.z <= 0) return {};
     const float pixels = camera.WorldToScreenPoint(canvas.TransformPoint({kMeasure, 0, 0})).x - origin.x;
-    if (pixels <= 0) return 0;
+    if (pixels <= 0) return {};
     const float perUnit = pixels / kMeasure;
 
     const Rect shown = _body->ScreenRect(&camera);
-    const Rect home{shown.x - _shift * perUnit, shown.y, shown.width, shown.height};
+    const Vector2 homeCorner = shown.Min() - _shift * perUnit;
+    const Rect home{homeCorner.x, homeCorner.y, shown.width, shown.height};
     const Rect figure = FigureOnScreen(camera);
-    if (!home.Overlaps(figure)) return 0;
+    if (!home.Overlaps(figure)) return {};
+    if (!shown.Overlaps(figure)) return _shift;
 
     const Rect room = _body->RootCanvas()->Room(camera);
-    const float right = (figure.XMax() + kGap - home.x) / perUnit;
-    const float left = (figure.x - kGap - home.XMax()) / perUnit;
-    const bool fitsRight = home.XMax() + right * perUnit <= room.XMax();
-    const bool fitsLeft = home.x + left * perUnit >= room.x;
-    if (_shift > 0 && fitsRight) return right;
-    if (_shift < 0 && fitsLeft) return left;
-    if (fitsRight != fitsLeft) return fitsRight ? right : left;
-    return right < -left ? right : left;
+    const Vector2 right{figure.XMax() + kGap - shown.x, 0};
+    const Vector2 left{figure.x - kGap - shown.XMax(), 0};
+    const Vector2 up{0, figure.YMax() + kGap - shown.y};
+    const bool fitsRight = shown.XMax() + right.x <= room.XMax() + 1;
+    const bool fitsLeft = shown.x + left.x >= room.x - 1;
+    const bool fitsUp = shown.YMax() + up.y <= room.YMax() + 1;
+    Vector2 step = right.x < -left.x ? right : left;
+    if (_shift.x > 0 && fitsRight) {
+        step = right;
+    } else if (_shift.x < 0 && fitsLeft) {
+        step = left;
+    } else if (fitsRight != fitsLeft) {
+        step = fitsRight ? right : left;
+    } else if (!fitsRight && fitsUp) {
+        step = up;
+    }
+    // Far enough for a body that the margin holds against the figure to pass it, and no farther.
+    const Vector2 most = _body->LocalRect().Size() * 2;
+    const Vector2 wanted = _shift + step / perUnit;
+    return {std::clamp(wanted.x, -most.x, most.x), std::clamp(wanted.y, 0.0f, most.y)};
 }
 
 Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
@@ -100,19 +116,20 @@ Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
 /// The tail's root keeps within the body; past that, the tail leans and lengthens to reach its tip's place.
 void SpeechBubbleLayout::Place() {
     if (!_body || !_tail) return;
-    MoveTo(*_body, _bodyHome + Vector2{_shift, 0});
+    MoveTo(*_body, _bodyHome + _shift);
 
     const float scale = _body->Object().LocalScale().x;
-    const float wanted = scale > 0 ? -_shift / scale : 0;
+    const Vector2 wanted = scale > 0 ? -_shift / scale : Vector2{};
     const float limit = std::max(0.0f, _body->LocalRect().width / 2 - kCornerInset);
-    const float root = std::clamp(wanted, -limit, limit);
+    const float root = std::clamp(wanted.x, -limit, limit);
     MoveTo(*_tail, _tailHome + Vector2{root, 0});
 
-    const float lean = wanted - root;
+    const float lean = wanted.x - root;
     const float drop = _tail->LocalRect().height * kTipDepth;
-    const float length = std::sqrt(lean * lean + drop * drop);
+    const float down = drop - wanted.y;
+    const float length = std::sqrt(lean * lean + down * down);
     SceneObject& tail = _tail->Object();
-    const Quaternion rotation = Quaternion::AngleAxis(Math::kRadToDeg * std::atan2(lean, drop), Vector3::Forward());
+    const Quaternion rotation = Quaternion::AngleAxis(Math::kRadToDeg * std::atan2(lean, down), Vector3::Forward());
     const Vector3 stretch{1, drop > 0 ? length / drop : 1, 1};
     if (tail.LocalRotation() != rotation) tail.SetLocalRotation(rotation);
     if (tail.LocalScale() != stretch) tail.SetLocalScale(stretch);

@@ -21,7 +21,7 @@ public:
 
 private:
     /// How far the body should stand from its own place, in the canvas's units.
-    float ShiftOffFigure(const Camera& camera) const;
+    Vector2 ShiftOffFigure(const Camera& camera) const;
     /// The player's figure on the screen, in pixels.
     Rect FigureOnScreen(const Camera& camera) const;
     void Place();
@@ -31,6 +31,6 @@ private:
     Ref<Player> _player;
     Vector2 _bodyHome;
     Vector2 _tailHome;
-    float _shift = 0;
+    Vector2 _shift;
     bool _isFresh = true;
 };
