@@ -23,11 +23,15 @@ void DialogueSpeechBubble::Describe(TypeBuilder<DialogueSpeechBubble>& type) {
 }
 
 void DialogueSpeechBubble::OnCreate() {
-    _isPlayers = Object().GetComponentInParent<Player>() != nullptr;
     if (!_dialogueText || !_dialogueText->Object().Parent()) return;
     SceneObject& body = *_dialogueText->Object().Parent();
     SceneObject* tail = body.FindChild("Tail");
     _layout.Bind(body.GetComponent<RectTransform>(), tail ? tail->GetComponent<RectTransform>() : nullptr);
+}
+
+void DialogueSpeechBubble::OnEnable() {
+    _isPlayers = Object().GetComponentInParent<Player>() != nullptr;
+    _layout.Reset();
 }
 
 void DialogueSpeechBubble::OnLateFrame() {

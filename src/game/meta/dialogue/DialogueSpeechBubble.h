@@ -30,7 +30,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { _layout.Reset(); }
+    void OnEnable() override;
     void OnDisable() override { _layout.Reset(); }
     void OnLateFrame() override;
 
