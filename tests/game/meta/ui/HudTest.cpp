@@ -6,6 +6,7 @@
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/ScreenFixture.h"
+#include "game/meta/ui/ScreenHelper.h"
 #include "game/meta/ui/layers/ScreenLayerJoystick.h"
 #include "game/meta/ui/layers/ScreenLayerPositionMarkers.h"
 #include "game/meta/ui/layers/ScreenLayerTimeOfDay.h"
@@ -193,6 +194,50 @@ TEST_F(HudTest, AMarkerPointsFromTheEdgeAtATargetOutOfViewAndGoesWithIt) {
     DestroyNow(&target);
     Step();
     EXPECT_EQ(markers.ChildCount(), 0);
+}
+
+TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
+    const SceneObject& markers = Part("ScreenLayerPositionMarkers", "Markers");
+    const Rect track = markers.GetComponent<RectTransform>()->ScreenRect();
+    const SceneObject& camera = Camera::Main()->Object();
+    std::vector<SceneObject*> targets;
+    for (const Vector3 fromCamera : {Vector3{0, 50, 10}, {0.5f, 50, 10}, {-0.5f, 50, 10}, {0, 50, 10.5f}}) {
+        targets.push_back(&SceneObject::Create("Target"));
+        targets.back()->SetPosition(camera.TransformPoint(fromCamera));
+        ScreenLayerPositionMarkers::_pInstance()->AddMarker(targets.back());
+    }
+    const auto pins = [&] {
+        std::vector<Rect> drawn;
+        for (int i = 0; i < markers.ChildCount(); ++i) {
+            const SceneObject& pointer = *markers.Child(i).FindChild("Pointer");
+            EXPECT_GT(Vector3::Dot(pointer.Up(), Vector3::Up()), 0.99f);
+            drawn.push_back(pointer.GetComponent<RectTransform>()->ScreenRect());
+        }
+        return drawn;
+    };
+    const auto expectApart = [](const std::vector<Rect>& drawn, Rect panel = {}) {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_FALSE(drawn[i].Overlaps(panel)) << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
+        }
+    };
+
+    StepSeconds(0.5f);
+    Shoot("Pins");
+    ASSERT_EQ(markers.ChildCount(), int(targets.size()));
+    expectApart(pins());
+    for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
+
+    ASSERT_TRUE(ScreenHelper::ShowScreen(&Screen("ScreenOverlayLevelUp"), true));
+    StepSeconds(0.8f);
+    Shoot("PinsAndGoodNews");
+    for (const std::string_view part : {"Emblem", "Text"}) {
+        expectApart(pins(), Part("ScreenOverlayLevelUp", part).GetComponent<RectTransform>()->ScreenRect());
+    }
+
+    ASSERT_TRUE(StepUntil([&] { return !Screen("ScreenOverlayLevelUp")._pIsShowing(); }, 7));
+    StepSeconds(0.5f);
+    for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
 }
 
 TEST_F(HudTest, ThePinsKeepClearOfTheRestOfTheHudFromFourByThreeToTwentyOneByNine) {

@@ -5,9 +5,14 @@
 
 #include "app/pools/PrefabPool.h"
 #include "engine/core/Display.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/FreeSpot.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 #include "game/meta/ui/Widgets.h"
 #include "game/meta/ui/slots/PositionMarker.h"
 
@@ -15,6 +20,17 @@ namespace {
 
 constexpr float kPushPastCamera = 1.01f;
 constexpr float kQuarterTurn = 1.5707964f;
+/// In seconds: how soon a pin that makes way for another glides most of the way to its new place.
+constexpr float kGlideTime = 0.08f;
+
+/// The band that a pin at `area` slides along: its edge of the track, from corner to corner.
+Rect EdgeBand(Rect area, Rect track) {
+    const Vector2 at = area.Center();
+    const float toSide = std::min(std::abs(at.x - track.x), std::abs(at.x - track.XMax()));
+    const float toTopOrBottom = std::min(std::abs(at.y - track.y), std::abs(at.y - track.YMax()));
+    if (toTopOrBottom <= toSide) return {track.x - area.width / 2, area.y, track.width + area.width, area.height};
+    return {area.x, track.y - area.height / 2, area.width, track.height + area.height};
+}
 
 }  // namespace
 
@@ -66,6 +82,48 @@ void ScreenLayerPositionMarkers::OnFrame() {
     if (!_rootRect || !_mainCamera) return;
     const Rect bounds = _rootRect->LocalRect();
     for (const Tracked& tracked : _markerLookup) PlaceMarker(tracked, bounds);
+    KeepPinsApart();
+}
+
+void ScreenLayerPositionMarkers::KeepPinsApart() {
+    const Rect track = _rootRect->ScreenRect();
+    const Rect local = _rootRect->LocalRect();
+    if (local.width <= 0 || local.height <= 0) return;
+    const Vector2 pixelsPerUnit{track.width / local.width, track.height / local.height};
+    const Vector2 display = Display::Size();
+    const Rect screen{0, 0, display.x, display.y};
+
+    std::array<Rect, FreeSpot::kMostTaken> taken;
+    size_t count = 0;
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
+    }
+    const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
+    for (Tracked& tracked : _markerLookup) {
+        PositionMarker& marker = *tracked.marker;
+        if (!marker.Object().IsActiveSelf() || !marker._pRect() || !marker._pPointerRect()) {
+            tracked.wasShown = false;
+            continue;
+        }
+        const Vector2 size = Vector2::Scale(marker._pPointerRect()->Size(), pixelsPerUnit);
+        const Vector2 corner = marker._pRect()->ScreenRect().Center() - size / 2;
+        const Rect area{corner.x, corner.y, size.x, size.y};
+        const std::span<const Rect> others{taken.data(), count};
+        std::optional<Vector2> free = FreeSpot::NearestSlide(area, EdgeBand(area, track), others);
+        if (!free) free = FreeSpot::NearestSlide(area, screen, others);
+        const Vector2 slide = free.value_or(Vector2::Zero());
+        if (count < taken.size()) taken[count++] = {area.x + slide.x, area.y + slide.y, size.x, size.y};
+
+        const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
+        tracked.slide = tracked.wasShown ? Vector2::LerpUnclamped(tracked.slide, wanted, glide) : wanted;
+        tracked.wasShown = true;
+        marker.ShowPinAt(tracked.slide);
+    }
+}
+
+bool ScreenLayerPositionMarkers::IsPin(const SceneObject& object) const {
+    const SceneObject* marker = object.Parent();
+    return marker && marker->Parent() == &_rootRect->Object();
 }
 
 void ScreenLayerPositionMarkers::PlaceMarker(const Tracked& tracked, Rect bounds) const {

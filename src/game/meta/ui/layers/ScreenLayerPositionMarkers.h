@@ -30,6 +30,9 @@ private:
     struct Tracked {
         Ref<SceneObject> target;
         Ref<PositionMarker> marker;
+        /// How far the pin is drawn from where it stands, in the layer's units, and whether it was drawn last frame.
+        Vector2 slide;
+        bool wasShown = false;
     };
 
     void OnRegisterScreen() override;
@@ -39,6 +42,9 @@ private:
     /// Null names the targets that have been destroyed.
     void Release(const SceneObject* target);
     void PlaceMarker(const Tracked& tracked, Rect bounds) const;
+    /// Draws each pin beside the pins before it and off the panels that keep clear, sliding it along its edge first.
+    void KeepPinsApart();
+    bool IsPin(const SceneObject& object) const;
 
     Ref<PrefabPool> _pool;
     Ref<RectTransform> _rootRect;
