@@ -13,6 +13,7 @@
 #include "game/meta/ui/screens/ScreenHomeBase.h"
 #include "game/meta/ui/screens/ScreenMission.h"
 #include "game/meta/ui/slots/Joystick.h"
+#include "game/meta/ui/slots/ObjectiveText.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionSceneManager.h"
 
@@ -33,6 +34,15 @@ protected:
 
     static std::vector<std::string> Items() { return Texts(Part("ScreenLayerMissionInventory", "Items")); }
     static std::vector<std::string> Tasks() { return Texts(Part("ScreenLayerMissionTasks", "Steps")); }
+    /// The tasks that show the pins' sign beside their words.
+    static std::vector<std::string> PinnedTasks() {
+        std::vector<std::string> pinned;
+        for (const ObjectiveText* line :
+             Part("ScreenLayerMissionTasks", "Steps").GetComponentsInChildren<ObjectiveText>()) {
+            if (line->Object().FindChild("Pin")->IsActiveSelf()) pinned.push_back(Texts(line->Object()).front());
+        }
+        return pinned;
+    }
 };
 
 TEST_F(HudTest, ThumbsAndKeysWorkTheSticks) {
@@ -104,15 +114,18 @@ TEST_F(HudTest, TheTaskListShowsProgressAndStartsAfreshWithEachMission) {
     const std::vector<std::string> fresh{"FIND WOOD", "0/3", "RESCUE THE WORKERS", "0/2", "SEARCH THE WAREHOUSE",
                                          "GET HOME"};
     EXPECT_EQ(Tasks(), fresh);
+    EXPECT_THAT(PinnedTasks(), ElementsAre("FIND WOOD", "RESCUE THE WORKERS"));
     MissionController::AddInventoryItem(Item("Wood"));
     EXPECT_EQ(Tasks()[1], "1/3");
     MissionController::AddInventoryItem(Item("Wood"));
     MissionController::AddInventoryItem(Item("Wood"));
     EXPECT_EQ(Tasks()[1], "RESCUE THE WORKERS");
+    EXPECT_THAT(PinnedTasks(), ElementsAre("RESCUE THE WORKERS"));
 
     MissionController::QuitMission();
     ReturnAndStartAgain();
     EXPECT_EQ(Tasks(), fresh);
+    EXPECT_THAT(PinnedTasks(), ElementsAre("FIND WOOD", "RESCUE THE WORKERS"));
 }
 
 TEST_F(HudTest, TheGaugesFollowThePlayerAndTheTeam) {
