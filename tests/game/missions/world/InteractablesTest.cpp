@@ -1,6 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/weapons/WeaponBase.h"
 #include "game/meta/ui/slots/PositionMarker.h"
 #include "game/missions/world/AmmoPickup.h"
@@ -173,6 +175,24 @@ TEST_F(PickupTest, AnItemIsTakenOnceAndLosesItsMarker) {
         EXPECT_EQ(Carried("Wood"), 1);
         EXPECT_FALSE(The<Pickup>()._pIsActive());
         EXPECT_EQ(MissionSceneManager::_pInstance()->_pResourcePickups().size(), 1u);
+    });
+}
+
+TEST_F(PickupTest, APinMakesWayForAPickupInViewThatItDoesNotPointAt) {
+    Place(R"({"template": "templates/world/Wood", "position": [0, 0, 60]},
+             {"template": "templates/world/Ammo", "position": [-6, 0, 0]},)");
+    Play([&] {
+        StepSeconds(0.5f);
+        const RectTransform& pin = *The<PositionMarker>().Object().FindChild("Pointer")->GetComponent<RectTransform>();
+        const Vector2 stood = pin.ScreenRect().Center();
+        const Camera& camera = *Camera::Main();
+        SceneObject& ammo = The<AmmoPickup>().Object();
+        ammo.SetPosition(camera.ScreenToWorldPoint({stood.x, stood.y, camera.WorldToScreenPoint(ammo.Position()).z}));
+        StepSeconds(0.5f);
+        Shoot("PinBesideAmmo");
+        const Vector3 box = camera.WorldToScreenPoint(ammo.Position());
+        EXPECT_FALSE(pin.ScreenRect().Contains({box.x, box.y}));
+        EXPECT_LT(Vector2::Distance(pin.ScreenRect().Center(), stood), pin.ScreenRect().width * 1.5f);
     });
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/UiRegistry.h"
 #include "game/meta/ui/Widgets.h"
 #include "game/meta/ui/slots/PositionMarker.h"
+#include "game/missions/MissionSceneManager.h"
+#include "game/missions/world/Pickup.h"
 
 namespace {
 
@@ -22,6 +24,30 @@ constexpr float kPushPastCamera = 1.01f;
 constexpr float kQuarterTurn = 1.5707964f;
 /// In seconds: how soon a pin that makes way for another glides most of the way to its new place.
 constexpr float kGlideTime = 0.08f;
+/// Of the pickups in view, those that a pin makes way for, so that it does not seem to point at them.
+constexpr size_t kMostPickupsMadeWayFor = 12;
+/// In metres: where a pickup's box or bag is seen, above the point it stands on.
+constexpr float kPickupMiddle = 0.4f;
+
+/// The nearest of the pickups in view that lie where a pin of `size` on the track could touch them.
+void TakePickupsNearTheTrack(const Camera& camera, Rect track, Vector2 size, std::span<Rect> taken, size_t& count) {
+    const MissionSceneManager* scene = MissionSceneManager::_pInstance();
+    if (!scene) return;
+    const Rect inner{track.x + size.x, track.y + size.y, track.width - 2 * size.x, track.height - 2 * size.y};
+    const Rect outer{track.x - size.x, track.y - size.y, track.width + 2 * size.x, track.height + 2 * size.y};
+    size_t added = 0;
+    for (const auto* pickups : {&scene->_pAmmoPickups(), &scene->_pResourcePickups()}) {
+        for (const Ref<Pickup>& pickup : *pickups) {
+            if (added == kMostPickupsMadeWayFor || count == taken.size()) return;
+            if (!pickup || pickup->_pIsComplete() || !pickup->Object().IsActiveInHierarchy()) continue;
+            const Vector3 seen = camera.WorldToScreenPoint(pickup->Object().Position() + Vector3::Up() * kPickupMiddle);
+            const Vector2 at{seen.x, seen.y};
+            if (seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) continue;
+            taken[count++] = {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+            ++added;
+        }
+    }
+}
 
 /// The band that a pin at `area` slides along: its edge of the track, from corner to corner.
 Rect EdgeBand(Rect area, Rect track) {
@@ -98,10 +124,18 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
         if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
     }
+    const auto isShown = [](const Tracked& tracked) {
+        return tracked.marker->Object().IsActiveSelf() && tracked.marker->_pRect() && tracked.marker->_pPointerRect();
+    };
+    const auto shown = std::ranges::find_if(_markerLookup, isShown);
+    if (shown != _markerLookup.end()) {
+        const Vector2 size = Vector2::Scale(shown->marker->_pPointerRect()->Size(), pixelsPerUnit);
+        TakePickupsNearTheTrack(*_mainCamera, track, size, taken, count);
+    }
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
         PositionMarker& marker = *tracked.marker;
-        if (!marker.Object().IsActiveSelf() || !marker._pRect() || !marker._pPointerRect()) {
+        if (!isShown(tracked)) {
             tracked.wasShown = false;
             continue;
         }
