@@ -28,13 +28,16 @@ constexpr float kGlideTime = 0.08f;
 constexpr size_t kMostPickupsMadeWayFor = 12;
 /// In metres: where a pickup's box or bag is seen, above the point it stands on.
 constexpr float kPickupMiddle = 0.4f;
+/// In pins: how much room a pickup in view keeps about its middle, so that a pin beside it is plainly apart.
+constexpr float kPickupRoom = 1.5f;
 
-/// The nearest of the pickups in view that lie where a pin of `size` on the track could touch them.
+/// The pickups in view that lie where a pin of `size` on the track could touch them, up to a number.
 void TakePickupsNearTheTrack(const Camera& camera, Rect track, Vector2 size, std::span<Rect> taken, size_t& count) {
     const MissionSceneManager* scene = MissionSceneManager::_pInstance();
     if (!scene) return;
-    const Rect inner{track.x + size.x, track.y + size.y, track.width - 2 * size.x, track.height - 2 * size.y};
-    const Rect outer{track.x - size.x, track.y - size.y, track.width + 2 * size.x, track.height + 2 * size.y};
+    const Vector2 room = size * kPickupRoom;
+    const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
+    const Rect outer{track.x - room.x, track.y - room.y, track.width + 2 * room.x, track.height + 2 * room.y};
     size_t added = 0;
     for (const auto* pickups : {&scene->_pAmmoPickups(), &scene->_pResourcePickups()}) {
         for (const Ref<Pickup>& pickup : *pickups) {
@@ -43,7 +46,7 @@ void TakePickupsNearTheTrack(const Camera& camera, Rect track, Vector2 size, std
             const Vector3 seen = camera.WorldToScreenPoint(pickup->Object().Position() + Vector3::Up() * kPickupMiddle);
             const Vector2 at{seen.x, seen.y};
             if (seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) continue;
-            taken[count++] = {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+            taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
             ++added;
         }
     }
@@ -114,33 +117,29 @@ void ScreenLayerPositionMarkers::OnFrame() {
 void ScreenLayerPositionMarkers::KeepPinsApart() {
     const Rect track = _rootRect->ScreenRect();
     const Rect local = _rootRect->LocalRect();
-    if (local.width <= 0 || local.height <= 0) return;
+    const auto isShown = [](const Tracked& tracked) {
+        return tracked.marker->Object().IsActiveSelf() && tracked.marker->_pRect() && tracked.marker->_pPointerRect();
+    };
+    const auto firstShown = std::ranges::find_if(_markerLookup, isShown);
+    if (local.width <= 0 || local.height <= 0 || firstShown == _markerLookup.end()) return;
     const Vector2 pixelsPerUnit{track.width / local.width, track.height / local.height};
-    const Vector2 display = Display::Size();
-    const Rect screen{0, 0, display.x, display.y};
+    const Vector2 size = Vector2::Scale(firstShown->marker->_pPointerRect()->Size(), pixelsPerUnit);
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
         if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
     }
-    const auto isShown = [](const Tracked& tracked) {
-        return tracked.marker->Object().IsActiveSelf() && tracked.marker->_pRect() && tracked.marker->_pPointerRect();
-    };
-    const auto shown = std::ranges::find_if(_markerLookup, isShown);
-    if (shown != _markerLookup.end()) {
-        const Vector2 size = Vector2::Scale(shown->marker->_pPointerRect()->Size(), pixelsPerUnit);
-        TakePickupsNearTheTrack(*_mainCamera, track, size, taken, count);
-    }
+    TakePickupsNearTheTrack(*_mainCamera, track, size, taken, count);
+
+    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
-        PositionMarker& marker = *tracked.marker;
         if (!isShown(tracked)) {
             tracked.wasShown = false;
             continue;
         }
-        const Vector2 size = Vector2::Scale(marker._pPointerRect()->Size(), pixelsPerUnit);
-        const Vector2 corner = marker._pRect()->ScreenRect().Center() - size / 2;
+        const Vector2 corner = tracked.marker->_pRect()->ScreenRect().Center() - size / 2;
         const Rect area{corner.x, corner.y, size.x, size.y};
         const std::span<const Rect> others{taken.data(), count};
         std::optional<Vector2> free = FreeSpot::NearestSlide(area, EdgeBand(area, track), others);
@@ -151,7 +150,7 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
         tracked.slide = tracked.wasShown ? Vector2::LerpUnclamped(tracked.slide, wanted, glide) : wanted;
         tracked.wasShown = true;
-        marker.ShowPinAt(tracked.slide);
+        tracked.marker->ShowPinAt(tracked.slide);
     }
 }
 
