@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/FreeSpot.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/RectTransform.h"
@@ -23,32 +24,31 @@ namespace {
 constexpr float kPushPastCamera = 1.01f;
 constexpr float kQuarterTurn = 1.5707964f;
 /// In seconds: how soon a pin that makes way for another glides most of the way to its new place.
-constexpr float kGlideTime = 0.08f;
+constexpr float kGlideTime = 0.05f;
 /// Of the pickups in view, those that a pin makes way for, so that it does not seem to point at them.
 constexpr size_t kMostPickupsMadeWayFor = 12;
 /// In metres: where a pickup's box or bag is seen, above the point it stands on.
 constexpr float kPickupMiddle = 0.4f;
 /// In pins: how much room a pickup in view keeps about its middle, so that a pin beside it is plainly apart.
 constexpr float kPickupRoom = 1.5f;
+/// What rounding may leave of a pin's area outside its edge's band.
+constexpr float kEdgeTolerance = 0.001f;
 
 /// The pickups in view that lie where a pin of `size` on the track could touch them, up to a number.
-void TakePickupsNearTheTrack(const Camera& camera, Rect track, Vector2 size, std::span<Rect> taken, size_t& count) {
-    const MissionSceneManager* scene = MissionSceneManager::_pInstance();
-    if (!scene) return;
+void TakePickupsNearTheTrack(const Camera& camera, std::span<const Ref<Pickup>> pickups, Rect track, Vector2 size,
+                             std::span<Rect> taken, size_t& count) {
     const Vector2 room = size * kPickupRoom;
     const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
     const Rect outer{track.x - room.x, track.y - room.y, track.width + 2 * room.x, track.height + 2 * room.y};
     size_t added = 0;
-    for (const auto* pickups : {&scene->_pAmmoPickups(), &scene->_pResourcePickups()}) {
-        for (const Ref<Pickup>& pickup : *pickups) {
-            if (added == kMostPickupsMadeWayFor || count == taken.size()) return;
-            if (!pickup || pickup->_pIsComplete() || !pickup->Object().IsActiveInHierarchy()) continue;
-            const Vector3 seen = camera.WorldToScreenPoint(pickup->Object().Position() + Vector3::Up() * kPickupMiddle);
-            const Vector2 at{seen.x, seen.y};
-            if (seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) continue;
-            taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
-            ++added;
-        }
+    for (const Ref<Pickup>& pickup : pickups) {
+        if (added == kMostPickupsMadeWayFor || count == taken.size()) return;
+        if (!pickup || !pickup->_pIsActive() || !pickup->Object().IsActiveInHierarchy()) continue;
+        const Vector3 seen = camera.WorldToScreenPoint(pickup->Object().Position() + Vector3::Up() * kPickupMiddle);
+        const Vector2 at{seen.x, seen.y};
+        if (seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) continue;
+        taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
+        ++added;
     }
 }
 
@@ -59,6 +59,32 @@ Rect EdgeBand(Rect area, Rect track) {
     const float toTopOrBottom = std::min(std::abs(at.y - track.y), std::abs(at.y - track.YMax()));
     if (toTopOrBottom <= toSide) return {track.x - area.width / 2, area.y, track.width + area.width, area.height};
     return {area.x, track.y - area.height / 2, area.width, track.height + area.height};
+}
+
+/// How far a pin at `area` moves to be free of `taken`: along its edge if it can, and anywhere on the screen if not.
+/// It keeps to its own place when that is free. Else it takes the free place nearest the one it took last, unless a
+/// free place nearer its own is nearer by more than a pin, or lies on its edge while that one does not, so that it
+/// does not swap sides as a panel grows over it.
+Vector2 FreeSlide(Rect area, Rect track, std::span<const Rect> taken, std::optional<Vector2> last) {
+    const Rect band = EdgeBand(area, track);
+    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
+    const auto nearestFrom = [&](Vector2 from) {
+        const Rect at{area.x + from.x, area.y + from.y, area.width, area.height};
+        std::optional<Vector2> free = FreeSpot::NearestSlide(at, band, taken);
+        if (!free) free = FreeSpot::NearestSlide(at, screen, taken);
+        return free ? std::optional(from + *free) : std::nullopt;
+    };
+    const auto isOnTheEdge = [&](Vector2 slide) {
+        const Vector2 inside = band.Intersection({area.x + slide.x, area.y + slide.y, area.width, area.height}).Size();
+        return inside.x * inside.y >= area.width * area.height * (1 - kEdgeTolerance);
+    };
+    const std::optional<Vector2> home = nearestFrom(Vector2::Zero());
+    if (!last || (home && *home == Vector2::Zero())) return home.value_or(Vector2::Zero());
+    const std::optional<Vector2> kept = nearestFrom(*last);
+    if (!kept) return home.value_or(Vector2::Zero());
+    if (!home) return *kept;
+    const bool keepsToTheEdge = isOnTheEdge(*kept) || !isOnTheEdge(*home);
+    return keepsToTheEdge && kept->Length() <= home->Length() + area.width ? *kept : *home;
 }
 
 }  // namespace
@@ -77,6 +103,11 @@ void ScreenLayerPositionMarkers::OnRegisterScreen() {
 void ScreenLayerPositionMarkers::OnShowScreen() {
     ScreenBase::OnShowScreen();
     _mainCamera = Camera::Main();
+    // Once for each mission's scene: the layer shows again after every dialogue.
+    MissionSceneManager* scene = MissionSceneManager::_pInstance();
+    if (scene == _pickupsScene) return;
+    _pickupsScene = scene;
+    _pickups = Scenes::FindComponents<Pickup>(Inactive::Include);
 }
 
 void ScreenLayerPositionMarkers::AddMarker(SceneObject* trackedTransform) {
@@ -130,9 +161,8 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
         if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
     }
-    TakePickupsNearTheTrack(*_mainCamera, track, size, taken, count);
+    TakePickupsNearTheTrack(*_mainCamera, _pickups, track, size, taken, count);
 
-    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
         if (!isShown(tracked)) {
@@ -142,9 +172,9 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const Vector2 corner = tracked.marker->_pRect()->ScreenRect().Center() - size / 2;
         const Rect area{corner.x, corner.y, size.x, size.y};
         const std::span<const Rect> others{taken.data(), count};
-        std::optional<Vector2> free = FreeSpot::NearestSlide(area, EdgeBand(area, track), others);
-        if (!free) free = FreeSpot::NearestSlide(area, screen, others);
-        const Vector2 slide = free.value_or(Vector2::Zero());
+        const Vector2 slide =
+            FreeSlide(area, track, others, tracked.wasShown ? std::optional(tracked.placed) : std::nullopt);
+        tracked.placed = slide;
         if (count < taken.size()) taken[count++] = {area.x + slide.x, area.y + slide.y, size.x, size.y};
 
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};

@@ -5,6 +5,8 @@
 #include "presentation/screens/ScreenBase.h"
 
 class Camera;
+class MissionSceneManager;
+class Pickup;
 class PositionMarker;
 class PrefabPool;
 class RectTransform;
@@ -33,6 +35,8 @@ private:
         /// How far the pin is drawn from where it stands, in the layer's units, and whether it was drawn last frame.
         Vector2 slide;
         bool wasShown = false;
+        /// Where it was to glide to last frame, in pixels from where it stands.
+        Vector2 placed;
     };
 
     void OnRegisterScreen() override;
@@ -51,4 +55,7 @@ private:
 
     Ref<Camera> _mainCamera;
     std::vector<Tracked> _markerLookup;
+    /// Those of the mission's scene: the pins make way for those in view.
+    std::vector<Ref<Pickup>> _pickups;
+    Ref<MissionSceneManager> _pickupsScene;
 };
