@@ -1,4 +1,5 @@
 #include "engine/core/Display.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -228,9 +229,8 @@ TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
         }
         return drawn;
     };
-    const auto expectApart = [](const std::vector<Rect>& drawn, Rect panel = {}) {
+    const auto expectApart = [](const std::vector<Rect>& drawn) {
         for (size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_FALSE(drawn[i].Overlaps(panel)) << i;
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
         }
     };
@@ -241,12 +241,20 @@ TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
     expectApart(pins());
     for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
 
+    // Frame by frame as the news swells in, and past its overshoot. It is laid out at the end of its first frame, when
+    // it is all but clear; rounding may leave a pin a fraction of a pixel over it.
     ASSERT_TRUE(ScreenHelper::ShowScreen(&Screen("ScreenOverlayLevelUp"), true));
-    StepSeconds(0.8f);
-    Shoot("PinsAndGoodNews");
-    for (const std::string_view part : {"Emblem", "Text"}) {
-        expectApart(pins(), Part("ScreenOverlayLevelUp", part).GetComponent<RectTransform>()->ScreenRect());
+    Step();
+    for (const float end = Time::UnscaledNow() + 0.8f; Time::UnscaledNow() < end;) {
+        Step();
+        for (const std::string_view part : {"Emblem", "Text"}) {
+            const Rect news = Part("ScreenOverlayLevelUp", part).GetComponent<RectTransform>()->ScreenRect();
+            const Rect inside{news.x + 1, news.y + 1, news.width - 2, news.height - 2};
+            for (const Rect& pin : pins()) EXPECT_FALSE(pin.Overlaps(inside)) << part << " " << Time::UnscaledNow();
+        }
     }
+    expectApart(pins());
+    Shoot("PinsAndGoodNews");
 
     ASSERT_TRUE(StepUntil([&] { return !Screen("ScreenOverlayLevelUp")._pIsShowing(); }, 7));
     StepSeconds(0.5f);

@@ -142,7 +142,11 @@ void ScreenLayerPositionMarkers::OnFrame() {
     if (!_rootRect || !_mainCamera) return;
     const Rect bounds = _rootRect->LocalRect();
     for (const Tracked& tracked : _markerLookup) PlaceMarker(tracked, bounds);
-    KeepPinsApart();
+}
+
+/// After the frame's animations, so that a panel that grows is kept off as it is drawn.
+void ScreenLayerPositionMarkers::OnLateFrame() {
+    if (_rootRect && _mainCamera) KeepPinsApart();
 }
 
 void ScreenLayerPositionMarkers::KeepPinsApart() {
@@ -162,6 +166,7 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
     }
     TakePickupsNearTheTrack(*_mainCamera, _pickups, track, size, taken, count);
+    const std::span<const Rect> panelsAndPickups{taken.data(), count};
 
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
@@ -177,8 +182,13 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         tracked.placed = slide;
         if (count < taken.size()) taken[count++] = {area.x + slide.x, area.y + slide.y, size.x, size.y};
 
+        // It glides as it makes way for another pin, but never over a panel or a pickup.
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
-        tracked.slide = tracked.wasShown ? Vector2::LerpUnclamped(tracked.slide, wanted, glide) : wanted;
+        const Vector2 glided = Vector2::LerpUnclamped(tracked.slide, wanted, glide);
+        const Vector2 drawn = Vector2::Scale(glided, pixelsPerUnit);
+        const Rect shown{area.x + drawn.x, area.y + drawn.y, size.x, size.y};
+        const bool isCovered = std::ranges::any_of(panelsAndPickups, [&](Rect other) { return other.Overlaps(shown); });
+        tracked.slide = tracked.wasShown && !isCovered ? glided : wanted;
         tracked.wasShown = true;
         tracked.marker->ShowPinAt(tracked.slide);
     }

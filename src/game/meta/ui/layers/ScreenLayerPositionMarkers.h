@@ -42,6 +42,7 @@ private:
     void OnRegisterScreen() override;
     void OnShowScreen() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     /// Null names the targets that have been destroyed.
     void Release(const SceneObject* target);
