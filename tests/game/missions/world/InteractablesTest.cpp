@@ -178,22 +178,26 @@ TEST_F(PickupTest, AnItemIsTakenOnceAndLosesItsMarker) {
     });
 }
 
-TEST_F(PickupTest, APinMakesWayForAPickupInViewThatItDoesNotPointAt) {
-    Place(R"({"template": "templates/world/Wood", "position": [0, 0, 60]},
-             {"template": "templates/world/Ammo", "position": [-6, 0, 0]},)");
-    Play([&] {
-        StepSeconds(0.5f);
-        const RectTransform& pin = *The<PositionMarker>().Object().FindChild("Pointer")->GetComponent<RectTransform>();
-        const Vector2 stood = pin.ScreenRect().Center();
-        const Camera& camera = *Camera::Main();
-        SceneObject& ammo = The<AmmoPickup>().Object();
-        ammo.SetPosition(camera.ScreenToWorldPoint({stood.x, stood.y, camera.WorldToScreenPoint(ammo.Position()).z}));
-        StepSeconds(0.5f);
-        Shoot("PinBesideAmmo");
-        const Vector3 box = camera.WorldToScreenPoint(ammo.Position());
-        EXPECT_FALSE(pin.ScreenRect().Contains({box.x, box.y}));
-        EXPECT_LT(Vector2::Distance(pin.ScreenRect().Center(), stood), pin.ScreenRect().width * 1.5f);
-    });
+TEST_F(PickupTest, APinMakesWayForAPickupOrABarrelInViewThatItDoesNotPointAt) {
+    for (const std::string_view thing : {"Ammo", "Barrel"}) {
+        Place(fmt::format(R"({{"template": "templates/world/Wood", "position": [0, 0, 60]}},
+                             {{"template": "templates/world/{}", "name": "Thing", "position": [-6, 0, 0]}},)",
+                          thing));
+        Play([&] {
+            StepSeconds(0.5f);
+            const RectTransform& pin =
+                *The<PositionMarker>().Object().FindChild("Pointer")->GetComponent<RectTransform>();
+            const Vector2 stood = pin.ScreenRect().Center();
+            const Camera& camera = *Camera::Main();
+            SceneObject& box = Named("Thing");
+            box.SetPosition(camera.ScreenToWorldPoint({stood.x, stood.y, camera.WorldToScreenPoint(box.Position()).z}));
+            StepSeconds(0.5f);
+            Shoot(fmt::format("PinBeside{}", thing));
+            const Vector3 seen = camera.WorldToScreenPoint(box.Position());
+            EXPECT_FALSE(pin.ScreenRect().Contains({seen.x, seen.y})) << thing;
+            EXPECT_LT(Vector2::Distance(pin.ScreenRect().Center(), stood), pin.ScreenRect().width * 1.5f) << thing;
+        });
+    }
 }
 
 TEST_F(PickupTest, SomeWaitForAPhaseAndSomeForATeam) {

@@ -17,6 +17,7 @@
 #include "game/meta/ui/Widgets.h"
 #include "game/meta/ui/slots/PositionMarker.h"
 #include "game/missions/MissionSceneManager.h"
+#include "game/missions/world/ExplosiveBarrel.h"
 #include "game/missions/world/Pickup.h"
 
 namespace {
@@ -25,31 +26,26 @@ constexpr float kPushPastCamera = 1.01f;
 constexpr float kQuarterTurn = 1.5707964f;
 /// In seconds: how soon a pin that makes way for another glides most of the way to its new place.
 constexpr float kGlideTime = 0.05f;
-/// Of the pickups in view, those that a pin makes way for, so that it does not seem to point at them.
-constexpr size_t kMostPickupsMadeWayFor = 12;
-/// In metres: where a pickup's box or bag is seen, above the point it stands on.
-constexpr float kPickupMiddle = 0.4f;
-/// In pins: how much room a pickup in view keeps about its middle, so that a pin beside it is plainly apart.
-constexpr float kPickupRoom = 1.5f;
+/// Of the pickups and barrels in view, those that a pin makes way for, so that it does not seem to point at them.
+constexpr size_t kMostThingsMadeWayFor = 12;
+/// In metres: where a pickup's box or a barrel is seen, above the point it stands on.
+constexpr float kThingMiddle = 0.4f;
+/// In pins: how much room a thing in view keeps about its middle, so that a pin beside it is plainly apart.
+constexpr float kThingRoom = 1.5f;
 /// What rounding may leave of a pin's area outside its edge's band.
 constexpr float kEdgeTolerance = 0.001f;
 
-/// The pickups in view that lie where a pin of `size` on the track could touch them, up to a number.
-void TakePickupsNearTheTrack(const Camera& camera, std::span<const Ref<Pickup>> pickups, Rect track, Vector2 size,
-                             std::span<Rect> taken, size_t& count) {
-    const Vector2 room = size * kPickupRoom;
+/// Keeps room for a thing in view that lies where a pin of `size` on the track could touch it. True when it does.
+bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 size, std::span<Rect> taken,
+                      size_t& count) {
+    const Vector2 room = size * kThingRoom;
     const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
     const Rect outer{track.x - room.x, track.y - room.y, track.width + 2 * room.x, track.height + 2 * room.y};
-    size_t added = 0;
-    for (const Ref<Pickup>& pickup : pickups) {
-        if (added == kMostPickupsMadeWayFor || count == taken.size()) return;
-        if (!pickup || !pickup->_pIsActive() || !pickup->Object().IsActiveInHierarchy()) continue;
-        const Vector3 seen = camera.WorldToScreenPoint(pickup->Object().Position() + Vector3::Up() * kPickupMiddle);
-        const Vector2 at{seen.x, seen.y};
-        if (seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) continue;
-        taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
-        ++added;
-    }
+    const Vector3 seen = camera.WorldToScreenPoint(foot + Vector3::Up() * kThingMiddle);
+    const Vector2 at{seen.x, seen.y};
+    if (count == taken.size() || seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) return false;
+    taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
+    return true;
 }
 
 /// The band that a pin at `area` slides along: its edge of the track, from corner to corner.
@@ -108,6 +104,7 @@ void ScreenLayerPositionMarkers::OnShowScreen() {
     if (scene == _pickupsScene) return;
     _pickupsScene = scene;
     _pickups = Scenes::FindComponents<Pickup>(Inactive::Include);
+    _barrels = Scenes::FindComponents<ExplosiveBarrel>(Inactive::Include);
 }
 
 void ScreenLayerPositionMarkers::AddMarker(SceneObject* trackedTransform) {
@@ -165,8 +162,8 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
         if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
     }
-    TakePickupsNearTheTrack(*_mainCamera, _pickups, track, size, taken, count);
-    const std::span<const Rect> panelsAndPickups{taken.data(), count};
+    TakeThingsInView(track, size, taken, count);
+    const std::span<const Rect> panelsAndThings{taken.data(), count};
 
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
@@ -182,15 +179,32 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         tracked.placed = slide;
         if (count < taken.size()) taken[count++] = {area.x + slide.x, area.y + slide.y, size.x, size.y};
 
-        // It glides as it makes way for another pin, but never over a panel or a pickup.
+        // It glides as it makes way for another pin, but never over a panel or a thing in view.
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
         const Vector2 glided = Vector2::LerpUnclamped(tracked.slide, wanted, glide);
         const Vector2 drawn = Vector2::Scale(glided, pixelsPerUnit);
         const Rect shown{area.x + drawn.x, area.y + drawn.y, size.x, size.y};
-        const bool isCovered = std::ranges::any_of(panelsAndPickups, [&](Rect other) { return other.Overlaps(shown); });
+        const bool isCovered = std::ranges::any_of(panelsAndThings, [&](Rect other) { return other.Overlaps(shown); });
         tracked.slide = tracked.wasShown && !isCovered ? glided : wanted;
         tracked.wasShown = true;
         tracked.marker->ShowPinAt(tracked.slide);
+    }
+}
+
+void ScreenLayerPositionMarkers::TakeThingsInView(Rect track, Vector2 size, std::span<Rect> taken,
+                                                  size_t& count) const {
+    size_t added = 0;
+    const auto take = [&](const SceneObject& thing) {
+        if (added < kMostThingsMadeWayFor &&
+            TakeNearTheTrack(*_mainCamera, thing.Position(), track, size, taken, count)) {
+            ++added;
+        }
+    };
+    for (const Ref<Pickup>& pickup : _pickups) {
+        if (pickup && pickup->_pIsActive() && pickup->Object().IsActiveInHierarchy()) take(pickup->Object());
+    }
+    for (const Ref<ExplosiveBarrel>& barrel : _barrels) {
+        if (barrel && !barrel->_pHasExploded() && barrel->Object().IsActiveInHierarchy()) take(barrel->Object());
     }
 }
 

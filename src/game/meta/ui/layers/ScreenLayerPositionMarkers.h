@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "presentation/screens/ScreenBase.h"
 
 class Camera;
+class ExplosiveBarrel;
 class MissionSceneManager;
 class Pickup;
 class PositionMarker;
@@ -50,6 +52,8 @@ private:
     /// Draws each pin beside the pins before it and off the panels that keep clear, sliding it along its edge first.
     void KeepPinsApart();
     bool IsPin(const SceneObject& object) const;
+    /// Room on the screen for the pickups and barrels in view near the track, up to a number.
+    void TakeThingsInView(Rect track, Vector2 size, std::span<Rect> taken, size_t& count) const;
 
     Ref<PrefabPool> _pool;
     Ref<RectTransform> _rootRect;
@@ -58,5 +62,6 @@ private:
     std::vector<Tracked> _markerLookup;
     /// Those of the mission's scene: the pins make way for those in view.
     std::vector<Ref<Pickup>> _pickups;
+    std::vector<Ref<ExplosiveBarrel>> _barrels;
     Ref<MissionSceneManager> _pickupsScene;
 };
