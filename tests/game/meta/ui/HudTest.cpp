@@ -252,8 +252,8 @@ TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
             const Rect inside{news.x + 1, news.y + 1, news.width - 2, news.height - 2};
             for (const Rect& pin : pins()) EXPECT_FALSE(pin.Overlaps(inside)) << part << " " << Time::UnscaledNow();
         }
+        expectApart(pins());
     }
-    expectApart(pins());
     Shoot("PinsAndGoodNews");
 
     ASSERT_TRUE(StepUntil([&] { return !Screen("ScreenOverlayLevelUp")._pIsShowing(); }, 7));

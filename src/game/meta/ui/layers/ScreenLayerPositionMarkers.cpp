@@ -163,8 +163,8 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
     }
     TakeThingsInView(track, size, taken, count);
-    const std::span<const Rect> panelsAndThings{taken.data(), count};
 
+    // A pin glides as it makes way for another, but never over a panel, a thing in view or a pin drawn before it.
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
         if (!isShown(tracked)) {
@@ -177,17 +177,17 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const Vector2 slide =
             FreeSlide(area, track, others, tracked.wasShown ? std::optional(tracked.placed) : std::nullopt);
         tracked.placed = slide;
-        if (count < taken.size()) taken[count++] = {area.x + slide.x, area.y + slide.y, size.x, size.y};
 
-        // It glides as it makes way for another pin, but never over a panel or a thing in view.
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
         const Vector2 glided = Vector2::LerpUnclamped(tracked.slide, wanted, glide);
         const Vector2 drawn = Vector2::Scale(glided, pixelsPerUnit);
         const Rect shown{area.x + drawn.x, area.y + drawn.y, size.x, size.y};
-        const bool isCovered = std::ranges::any_of(panelsAndThings, [&](Rect other) { return other.Overlaps(shown); });
+        const bool isCovered = std::ranges::any_of(others, [&](Rect other) { return other.Overlaps(shown); });
         tracked.slide = tracked.wasShown && !isCovered ? glided : wanted;
         tracked.wasShown = true;
         tracked.marker->ShowPinAt(tracked.slide);
+        const Vector2 at = Vector2::Scale(tracked.slide, pixelsPerUnit);
+        if (count < taken.size()) taken[count++] = {area.x + at.x, area.y + at.y, size.x, size.y};
     }
 }
 
