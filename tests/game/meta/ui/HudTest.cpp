@@ -1,4 +1,5 @@
 #include "engine/core/Display.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -6,12 +7,14 @@
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/session/PlayerSession.h"
 #include "game/meta/ui/ScreenFixture.h"
+#include "game/meta/ui/ScreenHelper.h"
 #include "game/meta/ui/layers/ScreenLayerJoystick.h"
 #include "game/meta/ui/layers/ScreenLayerPositionMarkers.h"
 #include "game/meta/ui/layers/ScreenLayerTimeOfDay.h"
 #include "game/meta/ui/screens/ScreenHomeBase.h"
 #include "game/meta/ui/screens/ScreenMission.h"
 #include "game/meta/ui/slots/Joystick.h"
+#include "game/meta/ui/slots/ObjectiveText.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionSceneManager.h"
 
@@ -32,6 +35,15 @@ protected:
 
     static std::vector<std::string> Items() { return Texts(Part("ScreenLayerMissionInventory", "Items")); }
     static std::vector<std::string> Tasks() { return Texts(Part("ScreenLayerMissionTasks", "Steps")); }
+    /// The tasks that show the pins' sign beside their words.
+    static std::vector<std::string> PinnedTasks() {
+        std::vector<std::string> pinned;
+        for (const ObjectiveText* line :
+             Part("ScreenLayerMissionTasks", "Steps").GetComponentsInChildren<ObjectiveText>()) {
+            if (line->Object().FindChild("Pin")->IsActiveSelf()) pinned.push_back(Texts(line->Object()).front());
+        }
+        return pinned;
+    }
 };
 
 TEST_F(HudTest, ThumbsAndKeysWorkTheSticks) {
@@ -103,15 +115,18 @@ TEST_F(HudTest, TheTaskListShowsProgressAndStartsAfreshWithEachMission) {
     const std::vector<std::string> fresh{"FIND WOOD", "0/3", "RESCUE THE WORKERS", "0/2", "SEARCH THE WAREHOUSE",
                                          "GET HOME"};
     EXPECT_EQ(Tasks(), fresh);
+    EXPECT_THAT(PinnedTasks(), ElementsAre("FIND WOOD", "RESCUE THE WORKERS"));
     MissionController::AddInventoryItem(Item("Wood"));
     EXPECT_EQ(Tasks()[1], "1/3");
     MissionController::AddInventoryItem(Item("Wood"));
     MissionController::AddInventoryItem(Item("Wood"));
     EXPECT_EQ(Tasks()[1], "RESCUE THE WORKERS");
+    EXPECT_THAT(PinnedTasks(), ElementsAre("RESCUE THE WORKERS"));
 
     MissionController::QuitMission();
     ReturnAndStartAgain();
     EXPECT_EQ(Tasks(), fresh);
+    EXPECT_THAT(PinnedTasks(), ElementsAre("FIND WOOD", "RESCUE THE WORKERS"));
 }
 
 TEST_F(HudTest, TheGaugesFollowThePlayerAndTheTeam) {
@@ -193,6 +208,57 @@ TEST_F(HudTest, AMarkerPointsFromTheEdgeAtATargetOutOfViewAndGoesWithIt) {
     DestroyNow(&target);
     Step();
     EXPECT_EQ(markers.ChildCount(), 0);
+}
+
+TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
+    const SceneObject& markers = Part("ScreenLayerPositionMarkers", "Markers");
+    const Rect track = markers.GetComponent<RectTransform>()->ScreenRect();
+    const SceneObject& camera = Camera::Main()->Object();
+    std::vector<SceneObject*> targets;
+    for (const Vector3 fromCamera : {Vector3{0, 50, 10}, {0.5f, 50, 10}, {-0.5f, 50, 10}, {0, 50, 10.5f}}) {
+        targets.push_back(&SceneObject::Create("Target"));
+        targets.back()->SetPosition(camera.TransformPoint(fromCamera));
+        ScreenLayerPositionMarkers::_pInstance()->AddMarker(targets.back());
+    }
+    const auto pins = [&] {
+        std::vector<Rect> drawn;
+        for (int i = 0; i < markers.ChildCount(); ++i) {
+            const SceneObject& pointer = *markers.Child(i).FindChild("Pointer");
+            EXPECT_GT(Vector3::Dot(pointer.Up(), Vector3::Up()), 0.99f);
+            drawn.push_back(pointer.GetComponent<RectTransform>()->ScreenRect());
+        }
+        return drawn;
+    };
+    const auto expectApart = [](const std::vector<Rect>& drawn) {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
+        }
+    };
+
+    StepSeconds(0.5f);
+    Shoot("Pins");
+    ASSERT_EQ(markers.ChildCount(), int(targets.size()));
+    expectApart(pins());
+    for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
+
+    // Frame by frame as the news swells in, and past its overshoot. It is laid out at the end of its first frame, when
+    // it is all but clear; rounding may leave a pin a fraction of a pixel over it.
+    ASSERT_TRUE(ScreenHelper::ShowScreen(&Screen("ScreenOverlayLevelUp"), true));
+    Step();
+    for (const float end = Time::UnscaledNow() + 0.8f; Time::UnscaledNow() < end;) {
+        Step();
+        for (const std::string_view part : {"Emblem", "Text"}) {
+            const Rect news = Part("ScreenOverlayLevelUp", part).GetComponent<RectTransform>()->ScreenRect();
+            const Rect inside{news.x + 1, news.y + 1, news.width - 2, news.height - 2};
+            for (const Rect& pin : pins()) EXPECT_FALSE(pin.Overlaps(inside)) << part << " " << Time::UnscaledNow();
+        }
+        expectApart(pins());
+    }
+    Shoot("PinsAndGoodNews");
+
+    ASSERT_TRUE(StepUntil([&] { return !Screen("ScreenOverlayLevelUp")._pIsShowing(); }, 7));
+    StepSeconds(0.5f);
+    for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
 }
 
 TEST_F(HudTest, ThePinsKeepClearOfTheRestOfTheHudFromFourByThreeToTwentyOneByNine) {

@@ -1,6 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/weapons/WeaponBase.h"
 #include "game/meta/ui/slots/PositionMarker.h"
 #include "game/missions/world/AmmoPickup.h"
@@ -174,6 +176,28 @@ TEST_F(PickupTest, AnItemIsTakenOnceAndLosesItsMarker) {
         EXPECT_FALSE(The<Pickup>()._pIsActive());
         EXPECT_EQ(MissionSceneManager::_pInstance()->_pResourcePickups().size(), 1u);
     });
+}
+
+TEST_F(PickupTest, APinMakesWayForAPickupOrABarrelInViewThatItDoesNotPointAt) {
+    for (const std::string_view thing : {"Ammo", "Barrel"}) {
+        Place(fmt::format(R"({{"template": "templates/world/Wood", "position": [0, 0, 60]}},
+                             {{"template": "templates/world/{}", "name": "Thing", "position": [-6, 0, 0]}},)",
+                          thing));
+        Play([&] {
+            StepSeconds(0.5f);
+            const RectTransform& pin =
+                *The<PositionMarker>().Object().FindChild("Pointer")->GetComponent<RectTransform>();
+            const Vector2 stood = pin.ScreenRect().Center();
+            const Camera& camera = *Camera::Main();
+            SceneObject& box = Named("Thing");
+            box.SetPosition(camera.ScreenToWorldPoint({stood.x, stood.y, camera.WorldToScreenPoint(box.Position()).z}));
+            StepSeconds(0.5f);
+            Shoot(fmt::format("PinBeside{}", thing));
+            const Vector3 seen = camera.WorldToScreenPoint(box.Position());
+            EXPECT_FALSE(pin.ScreenRect().Contains({seen.x, seen.y})) << thing;
+            EXPECT_LT(Vector2::Distance(pin.ScreenRect().Center(), stood), pin.ScreenRect().width * 1.5f) << thing;
+        });
+    }
 }
 
 TEST_F(PickupTest, SomeWaitForAPhaseAndSomeForATeam) {

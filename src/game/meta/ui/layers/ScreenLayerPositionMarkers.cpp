@@ -5,16 +5,83 @@
 
 #include "app/pools/PrefabPool.h"
 #include "engine/core/Display.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/FreeSpot.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 #include "game/meta/ui/Widgets.h"
 #include "game/meta/ui/slots/PositionMarker.h"
+#include "game/missions/MissionSceneManager.h"
+#include "game/missions/world/ExplosiveBarrel.h"
+#include "game/missions/world/Pickup.h"
 
 namespace {
 
 constexpr float kPushPastCamera = 1.01f;
 constexpr float kQuarterTurn = 1.5707964f;
+/// In seconds: how soon a pin that makes way for another glides most of the way to its new place.
+constexpr float kGlideTime = 0.05f;
+/// Of the pickups and barrels in view, those that a pin makes way for, so that it does not seem to point at them.
+constexpr size_t kMostThingsMadeWayFor = 12;
+/// In metres: where a pickup's box or a barrel is seen, above the point it stands on.
+constexpr float kThingMiddle = 0.4f;
+/// In pins: how much room a thing in view keeps about its middle, so that a pin beside it is plainly apart.
+constexpr float kThingRoom = 1.5f;
+/// What rounding may leave of a pin's area outside its edge's band.
+constexpr float kEdgeTolerance = 0.001f;
+
+/// Keeps room for a thing in view that lies where a pin of `size` on the track could touch it. True when it does.
+bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 size, std::span<Rect> taken,
+                      size_t& count) {
+    const Vector2 room = size * kThingRoom;
+    const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
+    const Rect outer{track.x - room.x, track.y - room.y, track.width + 2 * room.x, track.height + 2 * room.y};
+    const Vector3 seen = camera.WorldToScreenPoint(foot + Vector3::Up() * kThingMiddle);
+    const Vector2 at{seen.x, seen.y};
+    if (count == taken.size() || seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) return false;
+    taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
+    return true;
+}
+
+/// The band that a pin at `area` slides along: its edge of the track, from corner to corner.
+Rect EdgeBand(Rect area, Rect track) {
+    const Vector2 at = area.Center();
+    const float toSide = std::min(std::abs(at.x - track.x), std::abs(at.x - track.XMax()));
+    const float toTopOrBottom = std::min(std::abs(at.y - track.y), std::abs(at.y - track.YMax()));
+    if (toTopOrBottom <= toSide) return {track.x - area.width / 2, area.y, track.width + area.width, area.height};
+    return {area.x, track.y - area.height / 2, area.width, track.height + area.height};
+}
+
+/// How far a pin at `area` moves to be free of `taken`: along its edge if it can, and anywhere on the screen if not.
+/// It keeps to its own place when that is free. Else it takes the free place nearest the one it took last, unless a
+/// free place nearer its own is nearer by more than a pin, or lies on its edge while that one does not, so that it
+/// does not swap sides as a panel grows over it.
+Vector2 FreeSlide(Rect area, Rect track, std::span<const Rect> taken, std::optional<Vector2> last) {
+    const Rect band = EdgeBand(area, track);
+    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
+    const auto nearestFrom = [&](Vector2 from) {
+        const Rect at{area.x + from.x, area.y + from.y, area.width, area.height};
+        std::optional<Vector2> free = FreeSpot::NearestSlide(at, band, taken);
+        if (!free) free = FreeSpot::NearestSlide(at, screen, taken);
+        return free ? std::optional(from + *free) : std::nullopt;
+    };
+    const auto isOnTheEdge = [&](Vector2 slide) {
+        const Vector2 inside = band.Intersection({area.x + slide.x, area.y + slide.y, area.width, area.height}).Size();
+        return inside.x * inside.y >= area.width * area.height * (1 - kEdgeTolerance);
+    };
+    const std::optional<Vector2> home = nearestFrom(Vector2::Zero());
+    if (!last || (home && *home == Vector2::Zero())) return home.value_or(Vector2::Zero());
+    const std::optional<Vector2> kept = nearestFrom(*last);
+    if (!kept) return home.value_or(Vector2::Zero());
+    if (!home) return *kept;
+    const bool keepsToTheEdge = isOnTheEdge(*kept) || !isOnTheEdge(*home);
+    return keepsToTheEdge && kept->Length() <= home->Length() + area.width ? *kept : *home;
+}
 
 }  // namespace
 
@@ -32,6 +99,12 @@ void ScreenLayerPositionMarkers::OnRegisterScreen() {
 void ScreenLayerPositionMarkers::OnShowScreen() {
     ScreenBase::OnShowScreen();
     _mainCamera = Camera::Main();
+    // Once for each mission's scene: the layer shows again after every dialogue.
+    MissionSceneManager* scene = MissionSceneManager::_pInstance();
+    if (scene == _pickupsScene) return;
+    _pickupsScene = scene;
+    _pickups = Scenes::FindComponents<Pickup>(Inactive::Include);
+    _barrels = Scenes::FindComponents<ExplosiveBarrel>(Inactive::Include);
 }
 
 void ScreenLayerPositionMarkers::AddMarker(SceneObject* trackedTransform) {
@@ -66,6 +139,78 @@ void ScreenLayerPositionMarkers::OnFrame() {
     if (!_rootRect || !_mainCamera) return;
     const Rect bounds = _rootRect->LocalRect();
     for (const Tracked& tracked : _markerLookup) PlaceMarker(tracked, bounds);
+}
+
+/// After the frame's animations, so that a panel that grows is kept off as it is drawn.
+void ScreenLayerPositionMarkers::OnLateFrame() {
+    if (_rootRect && _mainCamera) KeepPinsApart();
+}
+
+void ScreenLayerPositionMarkers::KeepPinsApart() {
+    const Rect track = _rootRect->ScreenRect();
+    const Rect local = _rootRect->LocalRect();
+    const auto isShown = [](const Tracked& tracked) {
+        return tracked.marker->Object().IsActiveSelf() && tracked.marker->_pRect() && tracked.marker->_pPointerRect();
+    };
+    const auto firstShown = std::ranges::find_if(_markerLookup, isShown);
+    if (local.width <= 0 || local.height <= 0 || firstShown == _markerLookup.end()) return;
+    const Vector2 pixelsPerUnit{track.width / local.width, track.height / local.height};
+    const Vector2 size = Vector2::Scale(firstShown->marker->_pPointerRect()->Size(), pixelsPerUnit);
+
+    std::array<Rect, FreeSpot::kMostTaken> taken;
+    size_t count = 0;
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
+    }
+    TakeThingsInView(track, size, taken, count);
+
+    // A pin glides as it makes way for another, but never over a panel, a thing in view or a pin drawn before it.
+    const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
+    for (Tracked& tracked : _markerLookup) {
+        if (!isShown(tracked)) {
+            tracked.wasShown = false;
+            continue;
+        }
+        const Vector2 corner = tracked.marker->_pRect()->ScreenRect().Center() - size / 2;
+        const Rect area{corner.x, corner.y, size.x, size.y};
+        const std::span<const Rect> others{taken.data(), count};
+        const Vector2 slide =
+            FreeSlide(area, track, others, tracked.wasShown ? std::optional(tracked.placed) : std::nullopt);
+        tracked.placed = slide;
+
+        const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
+        const Vector2 glided = Vector2::LerpUnclamped(tracked.slide, wanted, glide);
+        const Vector2 drawn = Vector2::Scale(glided, pixelsPerUnit);
+        const Rect shown{area.x + drawn.x, area.y + drawn.y, size.x, size.y};
+        const bool isCovered = std::ranges::any_of(others, [&](Rect other) { return other.Overlaps(shown); });
+        tracked.slide = tracked.wasShown && !isCovered ? glided : wanted;
+        tracked.wasShown = true;
+        tracked.marker->ShowPinAt(tracked.slide);
+        const Vector2 at = Vector2::Scale(tracked.slide, pixelsPerUnit);
+        if (count < taken.size()) taken[count++] = {area.x + at.x, area.y + at.y, size.x, size.y};
+    }
+}
+
+void ScreenLayerPositionMarkers::TakeThingsInView(Rect track, Vector2 size, std::span<Rect> taken,
+                                                  size_t& count) const {
+    size_t added = 0;
+    const auto take = [&](const SceneObject& thing) {
+        if (added < kMostThingsMadeWayFor &&
+            TakeNearTheTrack(*_mainCamera, thing.Position(), track, size, taken, count)) {
+            ++added;
+        }
+    };
+    for (const Ref<Pickup>& pickup : _pickups) {
+        if (pickup && pickup->_pIsActive() && pickup->Object().IsActiveInHierarchy()) take(pickup->Object());
+    }
+    for (const Ref<ExplosiveBarrel>& barrel : _barrels) {
+        if (barrel && !barrel->_pHasExploded() && barrel->Object().IsActiveInHierarchy()) take(barrel->Object());
+    }
+}
+
+bool ScreenLayerPositionMarkers::IsPin(const SceneObject& object) const {
+    const SceneObject* marker = object.Parent();
+    return marker && marker->Parent() == &_rootRect->Object();
 }
 
 void ScreenLayerPositionMarkers::PlaceMarker(const Tracked& tracked, Rect bounds) const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "presentation/screens/ScreenBase.h"
 
 class Camera;
+class ExplosiveBarrel;
+class MissionSceneManager;
+class Pickup;
 class PositionMarker;
 class PrefabPool;
 class RectTransform;
@@ -30,19 +34,34 @@ private:
     struct Tracked {
         Ref<SceneObject> target;
         Ref<PositionMarker> marker;
+        /// How far the pin is drawn from where it stands, in the layer's units, and whether it was drawn last frame.
+        Vector2 slide;
+        bool wasShown = false;
+        /// Where it was to glide to last frame, in pixels from where it stands.
+        Vector2 placed;
     };
 
     void OnRegisterScreen() override;
     void OnShowScreen() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     /// Null names the targets that have been destroyed.
     void Release(const SceneObject* target);
     void PlaceMarker(const Tracked& tracked, Rect bounds) const;
+    /// Draws each pin beside the pins before it and off the panels that keep clear, sliding it along its edge first.
+    void KeepPinsApart();
+    bool IsPin(const SceneObject& object) const;
+    /// Room on the screen for the pickups and barrels in view near the track, up to a number.
+    void TakeThingsInView(Rect track, Vector2 size, std::span<Rect> taken, size_t& count) const;
 
     Ref<PrefabPool> _pool;
     Ref<RectTransform> _rootRect;
 
     Ref<Camera> _mainCamera;
     std::vector<Tracked> _markerLookup;
+    /// Those of the mission's scene: the pins make way for those in view.
+    std::vector<Ref<Pickup>> _pickups;
+    std::vector<Ref<ExplosiveBarrel>> _barrels;
+    Ref<MissionSceneManager> _pickupsScene;
 };

@@ -8,7 +8,9 @@
 
 class Label;
 
-/// One line of the task list. Until its step starts it keeps the colour that content gave it.
+/// One line of the task list. Until its step starts it keeps the colour that content gave it. While its step runs, a
+/// task whose targets the HUD's pins point at shows the pin beside its words, so that a player knows which task the
+/// pins serve.
 class ObjectiveText : public Component {
 public:
     static constexpr char DEBUG_LOG_PREFIX[] = "[ObjectiveText] ";
@@ -27,4 +29,8 @@ private:
     Ref<Label> _text;
     Ref<Label> _amountText;
     Ref<SceneObject> _tick;
+    Ref<SceneObject> _pin;
+
+    bool _isPinned = false;
+    bool _isComplete = false;
 };

@@ -20,3 +20,8 @@ void PositionMarker::Describe(TypeBuilder<PositionMarker>& type) {
 void PositionMarker::Configure(const Mission::MissionStepObjective& /*objective*/) {
     if (_icon) _icon->Object().SetActive(false);
 }
+
+void PositionMarker::ShowPinAt(Vector2 slide) {
+    if (_pointerRect) _pointerRect->SetAnchoredPosition(slide);
+    if (_icon) _icon->Rectangle().SetAnchoredPosition(slide);
+}

@@ -16,6 +16,8 @@ public:
     static void Describe(TypeBuilder<PositionMarker>& type);
 
     void Configure(const Mission::MissionStepObjective& objective);
+    /// Draws the pin that far from where the marker stands, in its parent's units, so that it keeps off others.
+    void ShowPinAt(Vector2 slide);
 
     RectTransform* _pRect() const { return _rect; }
     RectTransform* _pPointerRect() const { return _pointerRect; }
