@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/pools/PrefabPool.h"
 #include "engine/core/ValueView.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Scenes.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/weapons/WeaponBase.h"
@@ -21,6 +23,12 @@ constexpr float kNearest = 25;
 constexpr float kFarthest = 35;
 constexpr float kFastShare = 0.2f;
 constexpr float kEndlessHealth = 1e6f;
+/// A zombie starts its attack this far beyond its agent's stopping distance.
+constexpr float kStrikeMargin = 0.5f;
+/// In deaths. The pace kills once the fight owes it one; a burst of the team's kills runs at most this far ahead of it,
+/// so that a lull after it is not long.
+constexpr double kMostOwed = 1;
+constexpr double kMostAhead = 2;
 /// In pixels from the bottom left: above the team, clear of the controls.
 constexpr Vector2 kTapPoint{640, 520};
 
@@ -29,6 +37,29 @@ Player& ThePlayer() { return *MissionSceneManager::_pInstance()->_pPlayer(); }
 void SetHealth(CharacterBase& character, float health) { ValueView::Of(character).Field("_health").SetNumber(health); }
 
 bool IsGone(const Ref<Zombie>& zombie) { return !zombie || !zombie->IsActiveAndEnabled(); }
+
+int FreeInPool(ObjectPool::ePoolType type) {
+    for (const ObjectPool::PrefabPoolData& data : ObjectPool::_pInstance()->_poolData) {
+        const PrefabPool* pool = data._poolType == type ? data._prefabPool.Get() : nullptr;
+        if (pool) return pool->_pPoolSize() - pool->_pActiveCount();
+    }
+    return 0;
+}
+
+bool IsFighter(const CharacterAlive& character) {
+    return !character._pIsDead() && (&character == &ThePlayer() ||
+                                     character._pCurrentBehaviourType() == eBehaviourType::SURVIVOR_MISSION_DEFAULT);
+}
+
+bool IsAboutToStrike(const Zombie& zombie) {
+    if (zombie._pIsDead() || zombie._pIsSpawning() || !zombie._pAgent()) return false;
+    const float reach = zombie._pAgent()->StoppingDistance() + kStrikeMargin;
+    for (const CharacterAlive* fighter : CharacterAlive::_pAllAlive()) {
+        if (fighter && IsFighter(*fighter) && Vector3::Distance(fighter->_pPosition(), zombie._pPosition()) <= reach)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -47,11 +78,25 @@ Vector3 Horde::RisingPlace(Vector3 around, RandomGenerator& random) {
     }
 }
 
+void Horde::ReadyEveryZombie(const std::function<void()>& step) {
+    std::vector<Zombie*> taken;
+    for (const ObjectPool::ePoolType type : {ObjectPool::ePoolType::ZOMBIE_BASIC, ObjectPool::ePoolType::ZOMBIE_FAST}) {
+        for (int free = FreeInPool(type); free > 0; --free) {
+            const Vector3 place = RisingPlace(ThePlayer()._pPosition(), _random);
+            taken.push_back(ObjectPool::_pInstance()->AllocateFromPool(type, place)->GetComponent<Zombie>());
+        }
+    }
+    step();
+    for (Zombie* zombie : taken) zombie->ReturnToPool();
+}
+
 void Horde::Tend() {
     RestoreTeam();
     TapThroughDialogue();
     BuryTheDead();
-    if (++_framesSinceKill >= _size.FramesBetweenKills() && !_living.empty()) KillNearest();
+    StopStrikes();
+    _owed = std::min(_owed + 1.0 / _size.FramesBetweenKills(), kMostOwed);
+    if (_owed >= kMostOwed && !_living.empty()) KillNearest();
     if (std::ssize(_living) + std::ssize(_corpses) < _size.zombies) Raise();
 }
 
@@ -75,7 +120,7 @@ void Horde::Bury(Zombie& zombie) {
         _corpses.pop_front();
     }
     _corpses.emplace_back(&zombie);
-    _framesSinceKill = 0;
+    _owed = std::max(_owed - 1, -kMostAhead);
     ++_kills;
 }
 
@@ -99,11 +144,23 @@ void Horde::RestoreTeam() {
 void Horde::Raise() {
     using enum ObjectPool::ePoolType;
     const Vector3 place = RisingPlace(ThePlayer()._pPosition(), _random);
-    Zombie* zombie = ObjectPool::_pInstance()
-                         ->AllocateFromPool(_random.Value() < kFastShare ? ZOMBIE_FAST : ZOMBIE_BASIC, place)
-                         ->GetComponent<Zombie>();
+    // A fast one rises only while its pool has one to spare: a pool that grew would make a zombie in the fight.
+    const bool isFast = _random.Value() < kFastShare && FreeInPool(ZOMBIE_FAST) > 0;
+    Zombie* zombie =
+        ObjectPool::_pInstance()->AllocateFromPool(isFast ? ZOMBIE_FAST : ZOMBIE_BASIC, place)->GetComponent<Zombie>();
     zombie->StartBehaviour(eBehaviourType::ZOMBIE_DEFAULT);
     _living.emplace_back(zombie);
+}
+
+void Horde::StopStrikes() {
+    bool hasKilled = false;
+    for (const Ref<Zombie>& zombie : _living) {
+        if (!IsAboutToStrike(*zombie)) continue;
+        zombie->TakeDamage(kEndlessHealth, zombie->_pHitTarget()->Position(), eDamageCause::PLAYER_WEAPON,
+                           &ThePlayer());
+        hasKilled = true;
+    }
+    if (hasKilled) BuryTheDead();
 }
 
 /// The one that is about to reach the team.

@@ -112,6 +112,7 @@ std::unique_ptr<Horde> StartFight(RunningGame& game, HordeSize size) {
     game.EnterMission(gScene);
     HearTheWay();
     auto horde = std::make_unique<Horde>(size);
+    horde->ReadyEveryZombie([&] { game.Step(); });
     Fight(game, *horde, Frames(kWarmUpFrames));
     return horde;
 }
