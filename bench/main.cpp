@@ -20,6 +20,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/survivors/Survivor.h"
 #include "game/meta/dialogue/DialogueData.h"
 #include "game/meta/dialogue/DialogueHandler.h"
 #include "game/missions/MissionSceneManager.h"
@@ -106,11 +107,21 @@ void HearTheWay() {
     }
 }
 
+/// Those who wait in the mission join the team before the fight, as the player would rescue them on the way: whether
+/// the fight reaches one, and when, would be chance, and one rescued in the measured frames spends them speaking.
+void RescueTheWaiting() {
+    Player* player = MissionSceneManager::_pInstance()->_pPlayer();
+    for (const Ref<Survivor>& survivor : Scenes::FindComponents<Survivor>()) {
+        if (survivor && survivor->_pIsWaitingForRescue()) survivor->OnPlayerInteract(player);
+    }
+}
+
 std::unique_ptr<Horde> StartFight(RunningGame& game, HordeSize size) {
     Graphics::SetDrawsEveryFrame(false);
     game.SkipToHomeBase();
     game.EnterMission(gScene);
     HearTheWay();
+    RescueTheWaiting();
     auto horde = std::make_unique<Horde>(size);
     horde->ReadyEveryZombie([&] { game.Step(); });
     Fight(game, *horde, Frames(kWarmUpFrames));
