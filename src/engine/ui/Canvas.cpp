@@ -32,6 +32,22 @@ void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float sca
     if (object.Position() != position || object.Rotation() != rotation) object.SetPose(position, rotation);
 }
 
+/// Widens `min` and `max` to take in what is drawn on the object and below it, in pixels.
+void TakeInDrawn(const SceneObject& object, const Camera& camera, Vector2& min, Vector2& max) {
+    for (const Component* component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component);
+        if (!graphic || !graphic->IsEnabled()) continue;
+        // The graphics of one object share its rectangle.
+        const Rect drawn = graphic->Rectangle().ScreenRect(&camera);
+        min = Vector2::Min(min, drawn.Min());
+        max = Vector2::Max(max, drawn.Max());
+        break;
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) TakeInDrawn(*child, camera, min, max);
+    }
+}
+
 }  // namespace
 
 void Describe(EnumBuilder<CanvasMode>& type) { type.Values({"overlay", "camera", "world"}); }
@@ -45,7 +61,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("depthTest", &Canvas::_isDepthTested)
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin)
-        .Field("keepApart", &Canvas::_keepsApart);
+        .Field("keepApart", &Canvas::_keepsApart)
+        .Field("hideUnderPanels", &Canvas::_hidesUnderPanels);
 }
 
 void Canvas::LayOutAll() {
@@ -68,6 +85,7 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     _isPlaced = false;
+    _isCovered = false;
     _apartSlide = {};
     Engine::Get<UiRegistry>().canvases.emplace_back(this);
     if (IsRoot()) Fit();
@@ -119,7 +137,7 @@ void Canvas::KeepOnScreen() {
     if (_slidPosition && object.LocalPosition() == *_slidPosition) object.SetLocalPosition(_unslidPosition);
     _slidPosition.reset();
     _slide.reset();
-    if (_mode != CanvasMode::World || (!_screenMargin && !_keepsApart)) return;
+    if (_mode != CanvasMode::World || (!_screenMargin && !_keepsApart && !_hidesUnderPanels)) return;
     const Camera* camera = EventCamera();
     if (!camera) return;
     const Vector3 origin = camera->WorldToScreenPoint(object.Position());
@@ -133,15 +151,20 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
-/// panel has come over since, as a panel opens or grows, takes another. Only a frame in which one takes a place, or
-/// in which covers are looked for, measures where the others are; the panels come first, and what passes
+/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under panels is looked at
+/// when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
+/// place, or in which covers are looked for, measures where the others are; the panels come first, and what passes
 /// `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
     const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
     const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
+    const auto isMark = [](const Ref<Canvas>& canvas) { return canvas->_hidesUnderPanels && canvas->_slide; };
     const bool looksForCovers = Time::FrameCount() % kFramesBetweenCoverChecks == 0;
-    const auto isDue = [&](const Ref<Canvas>& canvas) { return looksForCovers ? isSeen(canvas) : isNew(canvas); };
+    const auto isDue = [&](const Ref<Canvas>& canvas) {
+        if (looksForCovers) return isSeen(canvas) || isMark(canvas);
+        return isNew(canvas) || (isMark(canvas) && !canvas->_isPlaced);
+    };
     if (std::ranges::none_of(canvases, isDue)) return;
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
@@ -149,7 +172,17 @@ void Canvas::PlaceApart() {
     const auto take = [&](Rect shown) {
         if (count < taken.size()) taken[count++] = shown;
     };
-    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) take(clear->Rectangle().ScreenRect());
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        take(clear->Rectangle().ScreenRect());
+        for (const Ref<RectTransform>& part : clear->Parts()) {
+            if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
+        }
+    }
+    const std::span<const Rect> clears{taken.data(), count};
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!isMark(canvas)) continue;
+        if (const std::optional<Rect> shown = canvas->ShownClearOf(clears, looksForCovers)) take(*shown);
+    }
     const std::span<const Rect> panels{taken.data(), count};
     for (const Ref<Canvas>& canvas : canvases) {
         if (!isSeen(canvas) || !canvas->_isPlaced) continue;
@@ -176,6 +209,19 @@ void Canvas::PlaceApart() {
         }
         take(canvas.Rectangle().ScreenRect(&camera));
     }
+}
+
+std::optional<Rect> Canvas::ShownClearOf(std::span<const Rect> panels, bool looksForCovers) {
+    Vector2 min{Math::kInfinity, Math::kInfinity};
+    Vector2 max = -min;
+    TakeInDrawn(Object(), *EventCamera(), min, max);
+    if (min.x > max.x) return std::nullopt;
+    const Rect shown = Rect::FromMinMax(min, max);
+    if (looksForCovers || !_isPlaced) {
+        _isPlaced = true;
+        _isCovered = std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(shown); });
+    }
+    return _isCovered ? std::nullopt : std::optional(shown);
 }
 
 /// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:

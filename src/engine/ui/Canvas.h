@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Matrix4.h"
@@ -56,6 +57,8 @@ public:
     /// Whether a world canvas is drawn with the screen's canvases, by its sorting order among them, where its camera
     /// sees it and upright: for a mark on a thing that must not vanish under a panel.
     bool IsDrawnOverScreen() const { return _isDrawnOverScreen && _mode == CanvasMode::World; }
+    /// Whether a world canvas that stays clear of the panels is left out for now, as it covers one.
+    bool IsCovered() const { return _isCovered; }
 
 private:
     friend class UiOrder;
@@ -72,6 +75,9 @@ private:
     void KeepOnScreen();
     /// Gives the world canvases that keep apart and have just shown their places.
     static void PlaceApart();
+    /// For a canvas that hides under panels: whether it covers one of them, looked at when it has just shown or
+    /// `looksForCovers`, and where it is drawn, in pixels, unless it is hidden.
+    std::optional<Rect> ShownClearOf(std::span<const Rect> panels, bool looksForCovers);
     /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
     Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
     /// The part of the screen within the margin, in pixels.
@@ -92,6 +98,11 @@ private:
     /// Whether a world canvas, when it shows, takes the nearest place on the screen where its rectangle covers none of
     /// those that keep apart and no panel that keeps clear, within its screen margin, and keeps to it while it shows.
     bool _keepsApart = false;
+    /// Whether a world canvas stays where it stands, is drawn only while its rectangle covers no panel that keeps
+    /// clear, and is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere
+    /// misses.
+    bool _hidesUnderPanels = false;
+    bool _isCovered = false;
     /// Since it was last enabled, whether it has had its place, and that place as a slide in pixels.
     bool _isPlaced = false;
     Vector2 _apartSlide;

@@ -1,7 +1,10 @@
 #include "engine/ui/KeepClear.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
+
+void KeepClear::Describe(TypeBuilder<KeepClear>& type) { type.Field("with", &KeepClear::_parts); }
 
 void KeepClear::OnEnable() { Engine::Get<UiRegistry>().clears.push_back(this); }
 
