@@ -86,6 +86,7 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     _isPlaced = false;
     _isCovered = false;
+    _drawnRect.reset();
     _apartSlide = {};
     Engine::Get<UiRegistry>().canvases.emplace_back(this);
     if (IsRoot()) Fit();
@@ -137,7 +138,7 @@ void Canvas::KeepOnScreen() {
     if (_slidPosition && object.LocalPosition() == *_slidPosition) object.SetLocalPosition(_unslidPosition);
     _slidPosition.reset();
     _slide.reset();
-    if (_mode != CanvasMode::World || (!_screenMargin && !_keepsApart && !_hidesUnderPanels)) return;
+    if (_mode != CanvasMode::World || (!_screenMargin && !_keepsApart)) return;
     const Camera* camera = EventCamera();
     if (!camera) return;
     const Vector3 origin = camera->WorldToScreenPoint(object.Position());
@@ -159,13 +160,10 @@ void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
     const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
     const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
-    const auto isMark = [](const Ref<Canvas>& canvas) { return canvas->_hidesUnderPanels && canvas->_slide; };
     const bool looksForCovers = Time::FrameCount() % kFramesBetweenCoverChecks == 0;
-    const auto isDue = [&](const Ref<Canvas>& canvas) {
-        if (looksForCovers) return isSeen(canvas) || isMark(canvas);
-        return isNew(canvas) || (isMark(canvas) && !canvas->_isPlaced);
-    };
-    if (std::ranges::none_of(canvases, isDue)) return;
+    const auto isDue = [&](const Ref<Canvas>& canvas) { return looksForCovers ? isSeen(canvas) : isNew(canvas); };
+    const bool marksAreDue = LookAtMarks(looksForCovers);
+    if (!marksAreDue && std::ranges::none_of(canvases, isDue)) return;
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
@@ -180,8 +178,12 @@ void Canvas::PlaceApart() {
     }
     const std::span<const Rect> clears{taken.data(), count};
     for (const Ref<Canvas>& canvas : canvases) {
-        if (!isMark(canvas)) continue;
-        if (const std::optional<Rect> shown = canvas->ShownClearOf(clears, looksForCovers)) take(*shown);
+        if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
+        const Rect drawn = *canvas->_drawnRect;
+        if (std::exchange(canvas->_isCoverDue, false)) {
+            canvas->_isCovered = std::ranges::any_of(clears, [&](const Rect& panel) { return panel.Overlaps(drawn); });
+        }
+        if (!canvas->_isCovered) take(drawn);
     }
     const std::span<const Rect> panels{taken.data(), count};
     for (const Ref<Canvas>& canvas : canvases) {
@@ -211,17 +213,33 @@ void Canvas::PlaceApart() {
     }
 }
 
-std::optional<Rect> Canvas::ShownClearOf(std::span<const Rect> panels, bool looksForCovers) {
+bool Canvas::LookAtMarks(bool looksForCovers) {
+    bool isAnyDrawn = false;
+    for (const Ref<Canvas>& canvas : Engine::Get<UiRegistry>().canvases) {
+        if (!canvas->_hidesUnderPanels || (canvas->_isPlaced && !looksForCovers)) continue;
+        canvas->_isPlaced = true;
+        canvas->_drawnRect = canvas->DrawnRect();
+        canvas->_isCoverDue = canvas->_drawnRect.has_value();
+        if (!canvas->_drawnRect) canvas->_isCovered = false;
+        isAnyDrawn |= canvas->_isCoverDue;
+    }
+    return isAnyDrawn;
+}
+
+std::optional<Rect> Canvas::DrawnRect() const {
+    const Camera* camera = EventCamera();
+    if (_mode != CanvasMode::World || !camera) return std::nullopt;
+    const Vector3 origin = camera->WorldToScreenPoint(Object().Position());
+    // Only one that stands far off the screen is not measured.
+    const Vector2 margin = Vector2::One() * camera->PixelSize().y;
+    if (origin.z <= 0 || !Rect::FromMinMax(-margin, camera->PixelSize() + margin).Contains(origin.XY())) {
+        return std::nullopt;
+    }
     Vector2 min{Math::kInfinity, Math::kInfinity};
     Vector2 max = -min;
-    TakeInDrawn(Object(), *EventCamera(), min, max);
+    TakeInDrawn(Object(), *camera, min, max);
     if (min.x > max.x) return std::nullopt;
-    const Rect shown = Rect::FromMinMax(min, max);
-    if (looksForCovers || !_isPlaced) {
-        _isPlaced = true;
-        _isCovered = std::ranges::any_of(panels, [&](const Rect& panel) { return panel.Overlaps(shown); });
-    }
-    return _isCovered ? std::nullopt : std::optional(shown);
+    return Rect::FromMinMax(min, max);
 }
 
 /// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/math/Matrix4.h"
@@ -75,9 +74,11 @@ private:
     void KeepOnScreen();
     /// Gives the world canvases that keep apart and have just shown their places.
     static void PlaceApart();
-    /// For a canvas that hides under panels: whether it covers one of them, looked at when it has just shown or
-    /// `looksForCovers`, and where it is drawn, in pixels, unless it is hidden.
-    std::optional<Rect> ShownClearOf(std::span<const Rect> panels, bool looksForCovers);
+    /// Measures where the canvases that hide under panels are drawn, those that have just shown and, when
+    /// `looksForCovers`, all. True when one of them is on the screen, and is to be looked at against the panels.
+    static bool LookAtMarks(bool looksForCovers);
+    /// Where what it shows lies, in pixels; none where it stands behind its camera or far off the screen.
+    std::optional<Rect> DrawnRect() const;
     /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
     Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
     /// The part of the screen within the margin, in pixels.
@@ -103,6 +104,10 @@ private:
     /// misses.
     bool _hidesUnderPanels = false;
     bool _isCovered = false;
+    /// Where it was drawn, in pixels, when it was last looked at, and whether the panels are yet to be looked at for
+    /// that. Between looks, it moves on the screen no further than its thing does in a tenth of a second.
+    std::optional<Rect> _drawnRect;
+    bool _isCoverDue = false;
     /// Since it was last enabled, whether it has had its place, and that place as a slide in pixels.
     bool _isPlaced = false;
     Vector2 _apartSlide;
