@@ -62,7 +62,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin)
         .Field("keepApart", &Canvas::_keepsApart)
-        .Field("hideUnderPanels", &Canvas::_hidesUnderPanels);
+        .Field("hideUnderControls", &Canvas::_hidesUnderControls);
 }
 
 void Canvas::LayOutAll() {
@@ -152,8 +152,8 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
-/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under panels is looked at
-/// when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
+/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under controls is looked
+/// at when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
 /// place, or in which covers are looked for, measures where the others are; the panels come first, and what passes
 /// `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
@@ -167,21 +167,28 @@ void Canvas::PlaceApart() {
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
+    size_t controlCount = 0;
     const auto take = [&](Rect shown) {
         if (count < taken.size()) taken[count++] = shown;
     };
-    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        take(clear->Rectangle().ScreenRect());
-        for (const Ref<RectTransform>& part : clear->Parts()) {
-            if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
+    // The controls first, which are all that a canvas hiding under them looks at.
+    for (const bool areControls : {true, false}) {
+        for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+            if (clear->IsControl() != areControls) continue;
+            take(clear->Rectangle().ScreenRect());
+            for (const Ref<RectTransform>& part : clear->Parts()) {
+                if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
+            }
         }
+        if (areControls) controlCount = count;
     }
-    const std::span<const Rect> clears{taken.data(), count};
+    const std::span<const Rect> controls{taken.data(), controlCount};
     for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
+        if (!canvas->_hidesUnderControls || !canvas->_drawnRect) continue;
         const Rect drawn = *canvas->_drawnRect;
         if (std::exchange(canvas->_isCoverDue, false)) {
-            canvas->_isCovered = std::ranges::any_of(clears, [&](const Rect& panel) { return panel.Overlaps(drawn); });
+            canvas->_isCovered =
+                std::ranges::any_of(controls, [&](const Rect& panel) { return panel.Overlaps(drawn); });
         }
         if (!canvas->_isCovered) take(drawn);
     }
@@ -216,7 +223,7 @@ void Canvas::PlaceApart() {
 bool Canvas::LookAtMarks(bool looksForCovers) {
     bool isAnyDrawn = false;
     for (const Ref<Canvas>& canvas : Engine::Get<UiRegistry>().canvases) {
-        if (!canvas->_hidesUnderPanels || (canvas->_isPlaced && !looksForCovers)) continue;
+        if (!canvas->_hidesUnderControls || (canvas->_isPlaced && !looksForCovers)) continue;
         canvas->_isPlaced = true;
         canvas->_drawnRect = canvas->DrawnRect();
         canvas->_isCoverDue = canvas->_drawnRect.has_value();

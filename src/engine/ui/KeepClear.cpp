@@ -4,7 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
 
-void KeepClear::Describe(TypeBuilder<KeepClear>& type) { type.Field("with", &KeepClear::_parts); }
+void KeepClear::Describe(TypeBuilder<KeepClear>& type) {
+    type.Field("with", &KeepClear::_parts).Field("control", &KeepClear::_isControl);
+}
 
 void KeepClear::OnEnable() { Engine::Get<UiRegistry>().clears.push_back(this); }
 

@@ -12,10 +12,14 @@ public:
     static void Describe(TypeBuilder<KeepClear>& type);
 
     std::span<const Ref<RectTransform>> Parts() const { return _parts; }
+    /// A control, or a figure that a player reads at a glance, such as the ammunition's count: a world canvas that
+    /// hides under controls does not show over it.
+    bool IsControl() const { return _isControl; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     std::vector<Ref<RectTransform>> _parts;
+    bool _isControl = false;
 };

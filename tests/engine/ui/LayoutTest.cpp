@@ -196,21 +196,22 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
     EXPECT_LT(Vector2::Distance(Get<RectTransform>("C").ScreenRect().Center(), moved[0].Center()), 0.5f);
 }
 
-/// A panel at the top whose thumb hangs below it, a mark on a thing that hides under panels, and a text that keeps
-/// apart.
+/// A control at the top whose thumb hangs below it, a note at the foot that is no control, a mark on a thing that
+/// hides under controls, and a text that keeps apart.
 constexpr char kMarkBelowAPanel[] = R"({"children": [
     {"tag": "MainCamera", "components": {"Camera": {}}},
     {"components": {"Canvas": {}}, "children": [
         {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 200]},
-                                         "KeepClear": {"with": ["./Thumb"]}},
+                                         "KeepClear": {"with": ["./Thumb"], "control": true}},
          "children": [{"name": "Thumb", "components": {"RectTransform": {"anchor": "bottom", "size": [100, 100],
-                                                                          "position": [0, -50]}}}]}]},
+                                                                          "position": [0, -50]}}}]},
+        {"name": "Note", "components": {"RectTransform": {"anchor": "bottomLeft", "size": [200, 100]}, "KeepClear": {}}}]},
     {"name": "Mark", "position": [0, 0, 10], "scale": 0.01, "components": {"RectTransform": {"size": [100, 100]},
-        "Canvas": {"mode": "world", "overScreen": true, "hideUnderPanels": true}}, "children": [{"components": {"Image": {}}}]},
+        "Canvas": {"mode": "world", "overScreen": true, "hideUnderControls": true}}, "children": [{"components": {"Image": {}}}]},
     {"name": "Text", "active": false, "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
         "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]}]})";
 
-TEST_F(UiLayoutTest, AMarkThatHidesUnderPanelsStaysOnItsThingShowsInTheOpenAndIsKeptOffOf) {
+TEST_F(UiLayoutTest, AMarkThatHidesUnderControlsStaysOnItsThingShowsInTheOpenAndIsKeptOffOf) {
     Display::SetSize(1000, 500);
     _root = &Spawn(kMarkBelowAPanel);
     Step();
@@ -228,9 +229,10 @@ TEST_F(UiLayoutTest, AMarkThatHidesUnderPanelsStaysOnItsThingShowsInTheOpenAndIs
         Vector2 point;
         bool isCovered;
     } cases[] = {
-        {"under the panel", {350, 400}, true},
+        {"under the control", {350, 400}, true},
         {"under the thumb only", {500, 300 - half - 5}, true},
         {"beside the thumb", {thumb.XMax() + half + 5, 300 - half - 5}, false},
+        {"under the note", {100, 50}, false},
         {"in the open", {500, 100}, false},
     };
     for (const auto& [where, point, isCovered] : cases) {
