@@ -62,7 +62,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin)
         .Field("keepApart", &Canvas::_keepsApart)
-        .Field("hideUnderControls", &Canvas::_hidesUnderControls);
+        .Field("hideUnderPanels", &Canvas::_hidesUnderPanels);
 }
 
 void Canvas::LayOutAll() {
@@ -152,8 +152,8 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
-/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under controls is looked
-/// at when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
+/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under panels is looked at
+/// when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
 /// place, or in which covers are looked for, measures where the others are; the panels come first, and what passes
 /// `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
@@ -167,28 +167,27 @@ void Canvas::PlaceApart() {
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
-    size_t controlCount = 0;
+    size_t hudCount = 0;
     const auto take = [&](Rect shown) {
         if (count < taken.size()) taken[count++] = shown;
     };
-    // The controls first, which are all that a canvas hiding under them looks at.
-    for (const bool areControls : {true, false}) {
+    // The HUD's panels first, which are all that a canvas hiding under panels looks at.
+    for (const bool onScreen : {true, false}) {
         for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-            if (clear->IsControl() != areControls) continue;
+            if (clear->IsOnScreen() != onScreen) continue;
             take(clear->Rectangle().ScreenRect());
             for (const Ref<RectTransform>& part : clear->Parts()) {
                 if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
             }
         }
-        if (areControls) controlCount = count;
+        if (onScreen) hudCount = count;
     }
-    const std::span<const Rect> controls{taken.data(), controlCount};
+    const std::span<const Rect> hud{taken.data(), hudCount};
     for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas->_hidesUnderControls || !canvas->_drawnRect) continue;
+        if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
         const Rect drawn = *canvas->_drawnRect;
         if (std::exchange(canvas->_isCoverDue, false)) {
-            canvas->_isCovered =
-                std::ranges::any_of(controls, [&](const Rect& panel) { return panel.Overlaps(drawn); });
+            canvas->_isCovered = std::ranges::any_of(hud, [&](const Rect& panel) { return panel.Overlaps(drawn); });
         }
         if (!canvas->_isCovered) take(drawn);
     }
@@ -223,7 +222,7 @@ void Canvas::PlaceApart() {
 bool Canvas::LookAtMarks(bool looksForCovers) {
     bool isAnyDrawn = false;
     for (const Ref<Canvas>& canvas : Engine::Get<UiRegistry>().canvases) {
-        if (!canvas->_hidesUnderControls || (canvas->_isPlaced && !looksForCovers)) continue;
+        if (!canvas->_hidesUnderPanels || (canvas->_isPlaced && !looksForCovers)) continue;
         canvas->_isPlaced = true;
         canvas->_drawnRect = canvas->DrawnRect();
         canvas->_isCoverDue = canvas->_drawnRect.has_value();

@@ -56,7 +56,7 @@ public:
     /// Whether a world canvas is drawn with the screen's canvases, by its sorting order among them, where its camera
     /// sees it and upright: for a mark on a thing that must not vanish under a panel.
     bool IsDrawnOverScreen() const { return _isDrawnOverScreen && _mode == CanvasMode::World; }
-    /// Whether a world canvas that hides under controls is left out for now, as it covers one.
+    /// Whether a world canvas that hides under panels is left out for now, as it covers one.
     bool IsCovered() const { return _isCovered; }
 
 private:
@@ -74,8 +74,8 @@ private:
     void KeepOnScreen();
     /// Gives the world canvases that keep apart and have just shown their places.
     static void PlaceApart();
-    /// Measures where the canvases that hide under controls are drawn, those that have just shown and, when
-    /// `looksForCovers`, all. True when one of them is on the screen, and is to be looked at against the controls.
+    /// Measures where the canvases that hide under panels are drawn, those that have just shown and, when
+    /// `looksForCovers`, all. True when one of them is on the screen, and is to be looked at against the panels.
     static bool LookAtMarks(bool looksForCovers);
     /// Where what it shows lies, in pixels; none where it stands behind its camera or far off the screen.
     std::optional<Rect> DrawnRect() const;
@@ -99,10 +99,10 @@ private:
     /// Whether a world canvas, when it shows, takes the nearest place on the screen where its rectangle covers none of
     /// those that keep apart and no panel that keeps clear, within its screen margin, and keeps to it while it shows.
     bool _keepsApart = false;
-    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel marked as a
-    /// control, and is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere
-    /// misses, and which must neither hide a control nor invite a tap that the control takes.
-    bool _hidesUnderControls = false;
+    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD, and
+    /// is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere misses, and
+    /// which must neither show half hidden nor invite a tap that a stick takes.
+    bool _hidesUnderPanels = false;
     bool _isCovered = false;
     /// Where it was drawn, in pixels, when it was last looked at, and whether the panels are yet to be looked at for
     /// that. Between looks, it moves on the screen no further than its thing does in a tenth of a second.

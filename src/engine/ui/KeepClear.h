@@ -12,14 +12,14 @@ public:
     static void Describe(TypeBuilder<KeepClear>& type);
 
     std::span<const Ref<RectTransform>> Parts() const { return _parts; }
-    /// A control, or a figure that a player reads at a glance, such as the ammunition's count: a world canvas that
-    /// hides under controls does not show over it.
-    bool IsControl() const { return _isControl; }
+    /// Whether it is a panel of the HUD, drawn over every world canvas, rather than one of a world canvas, such as a
+    /// speech bubble. Found when it is enabled.
+    bool IsOnScreen() const { return _isOnScreen; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     std::vector<Ref<RectTransform>> _parts;
-    bool _isControl = false;
+    bool _isOnScreen = true;
 };

@@ -196,22 +196,23 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
     EXPECT_LT(Vector2::Distance(Get<RectTransform>("C").ScreenRect().Center(), moved[0].Center()), 0.5f);
 }
 
-/// A control at the top whose thumb hangs below it, a note at the foot that is no control, a mark on a thing that
-/// hides under controls, and a text that keeps apart.
+/// A panel at the top whose thumb hangs below it, a mark on a thing that hides under panels, a bubble in the world
+/// that keeps clear but does not hide it, and a text that keeps apart.
 constexpr char kMarkBelowAPanel[] = R"({"children": [
     {"tag": "MainCamera", "components": {"Camera": {}}},
     {"components": {"Canvas": {}}, "children": [
         {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 200]},
-                                         "KeepClear": {"with": ["./Thumb"], "control": true}},
+                                         "KeepClear": {"with": ["./Thumb"]}},
          "children": [{"name": "Thumb", "components": {"RectTransform": {"anchor": "bottom", "size": [100, 100],
-                                                                          "position": [0, -50]}}}]},
-        {"name": "Note", "components": {"RectTransform": {"anchor": "bottomLeft", "size": [200, 100]}, "KeepClear": {}}}]},
+                                                                          "position": [0, -50]}}}]}]},
+    {"name": "Bubble", "position": [-3, -1, 10], "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+        "Canvas": {"mode": "world"}, "KeepClear": {}}},
     {"name": "Mark", "position": [0, 0, 10], "scale": 0.01, "components": {"RectTransform": {"size": [100, 100]},
-        "Canvas": {"mode": "world", "overScreen": true, "hideUnderControls": true}}, "children": [{"components": {"Image": {}}}]},
+        "Canvas": {"mode": "world", "hideUnderPanels": true}}, "children": [{"components": {"Image": {}}}]},
     {"name": "Text", "active": false, "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
         "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]}]})";
 
-TEST_F(UiLayoutTest, AMarkThatHidesUnderControlsStaysOnItsThingShowsInTheOpenAndIsKeptOffOf) {
+TEST_F(UiLayoutTest, AMarkThatHidesUnderPanelsStaysOnItsThingShowsInTheOpenAndIsKeptOffOf) {
     Display::SetSize(1000, 500);
     _root = &Spawn(kMarkBelowAPanel);
     Step();
@@ -219,6 +220,7 @@ TEST_F(UiLayoutTest, AMarkThatHidesUnderControlsStaysOnItsThingShowsInTheOpenAnd
     const Canvas& mark = Get<Canvas>("Mark");
     const float half = Get<RectTransform>("Mark").ScreenRect().height / 2;
     const Rect thumb = Get<RectTransform>("Thumb").ScreenRect();
+    const Rect bubble = Get<RectTransform>("Bubble").ScreenRect();
     ASSERT_LT(thumb.y, 300 - half) << "the thumb hangs below the panel by more than half the mark";
     const auto seeMarkAt = [&](Vector2 point) {
         Find("Mark").SetPosition(camera.ScreenToWorldPoint(Vector3::FromXY(point, 10)));
@@ -229,10 +231,10 @@ TEST_F(UiLayoutTest, AMarkThatHidesUnderControlsStaysOnItsThingShowsInTheOpenAnd
         Vector2 point;
         bool isCovered;
     } cases[] = {
-        {"under the control", {350, 400}, true},
+        {"under the panel", {350, 400}, true},
         {"under the thumb only", {500, 300 - half - 5}, true},
         {"beside the thumb", {thumb.XMax() + half + 5, 300 - half - 5}, false},
-        {"under the note", {100, 50}, false},
+        {"under a bubble in the world", bubble.Center(), false},
         {"in the open", {500, 100}, false},
     };
     for (const auto& [where, point, isCovered] : cases) {

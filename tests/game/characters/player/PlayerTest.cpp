@@ -205,7 +205,7 @@ TEST_F(PlayerTest, ATappedBarrelIsShotBeforeItsFuseEnds) {
     EXPECT_EQ(Behaviour(), eBehaviourType::PLAYER_MISSION_DEFAULT);
 }
 
-TEST_F(PlayerTest, ABarrelOffersItsTapOnlyClearOfTheControlsAndATapOnTheRingLightsIt) {
+TEST_F(PlayerTest, ABarrelOffersItsTapOnlyClearOfTheHudAndATapOnTheRingLightsIt) {
     Begin(kBarrel);
     ExplosiveBarrel& barrel = *Scenes::FindComponent<ExplosiveBarrel>();
     const SceneObject& ring = *barrel.Object().FindDescendant("TapUi");
@@ -231,8 +231,7 @@ TEST_F(PlayerTest, ABarrelOffersItsTapOnlyClearOfTheControlsAndATapOnTheRingLigh
         {"under the aim stick", middleOf(*sticks._pJoystickRight(), "Base"), false},
         {"on the move stick's caption", middleOf(*sticks._pJoystickLeft(), "Caption"), false},
         {"on the ammunition", middleOf(*ScreenLayerAmmo::_pInstance(), "Clips"), false},
-        {"under the objectives, which are drawn over it", middleOf(*ScreenLayerMissionTasks::_pInstance(), "List"),
-         true},
+        {"under the objectives", middleOf(*ScreenLayerMissionTasks::_pInstance(), "List"), false},
         {"in the open", open, true},
     };
     for (const auto& [where, point, isShown] : cases) {
