@@ -12,8 +12,8 @@ public:
     static void Describe(TypeBuilder<KeepClear>& type);
 
     std::span<const Ref<RectTransform>> Parts() const { return _parts; }
-    /// Whether it is a panel of the HUD, drawn over every world canvas, rather than one of a world canvas, such as a
-    /// speech bubble. Found when it is enabled.
+    /// Whether it is a panel of the HUD, on a screen's canvas, rather than a part of a world canvas such as a speech
+    /// bubble. Found when it is enabled.
     bool IsOnScreen() const { return _isOnScreen; }
 
 private:
