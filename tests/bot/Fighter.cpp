@@ -4,6 +4,7 @@
 #include "engine/math/Rect.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/zombies/Zombie.h"
 #include "game/missions/world/ExplosiveBarrel.h"
@@ -27,6 +28,12 @@ constexpr float kBlastRadius = 4.5f;
 constexpr int kCrowd = 4;
 /// The part of the screen that the HUD's buttons leave free.
 constexpr Rect kTappableView{0.1f, 0.1f, 0.8f, 0.7f};
+
+/// A player taps only a ring that shows, which it does where no panel of the HUD covers it.
+bool IsRingShown(const ExplosiveBarrel& barrel) {
+    const Canvas* ring = barrel.Object().GetComponentInChildren<Canvas>();
+    return ring && !ring->IsCovered();
+}
 
 }  // namespace
 
@@ -88,7 +95,7 @@ std::optional<Vector2> Fighter::BarrelWorthTapping() const {
     if (!camera || std::ssize(_threats) < kCrowd) return std::nullopt;
     for (const ExplosiveBarrel* barrel : _sight.barrels) {
         if (!barrel || barrel->_pHasBeenTapped() || !barrel->CanTap()) continue;
-        if (!barrel->_pHitPoint()->IsActiveInHierarchy()) continue;
+        if (!barrel->_pHitPoint()->IsActiveInHierarchy() || !IsRingShown(*barrel)) continue;
         const Vector3 middle = barrel->_pHitPoint()->Position();
         const auto isCaught = [&](const Threat& threat) {
             return GroundDistance(middle, threat.position) < kBlastRadius;

@@ -32,6 +32,22 @@ void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float sca
     if (object.Position() != position || object.Rotation() != rotation) object.SetPose(position, rotation);
 }
 
+/// Widens `min` and `max` to take in what is drawn on the object and below it, in pixels.
+void TakeInDrawn(const SceneObject& object, const Camera& camera, Vector2& min, Vector2& max) {
+    for (const Component* component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component);
+        if (!graphic || !graphic->IsEnabled()) continue;
+        // The graphics of one object share its rectangle.
+        const Rect drawn = graphic->Rectangle().ScreenRect(&camera);
+        min = Vector2::Min(min, drawn.Min());
+        max = Vector2::Max(max, drawn.Max());
+        break;
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) TakeInDrawn(*child, camera, min, max);
+    }
+}
+
 }  // namespace
 
 void Describe(EnumBuilder<CanvasMode>& type) { type.Values({"overlay", "camera", "world"}); }
@@ -45,7 +61,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("depthTest", &Canvas::_isDepthTested)
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin)
-        .Field("keepApart", &Canvas::_keepsApart);
+        .Field("keepApart", &Canvas::_keepsApart)
+        .Field("hideUnderPanels", &Canvas::_hidesUnderPanels);
 }
 
 void Canvas::LayOutAll() {
@@ -68,6 +85,8 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     _isPlaced = false;
+    _isCovered = false;
+    _drawnRect.reset();
     _apartSlide = {};
     Engine::Get<UiRegistry>().canvases.emplace_back(this);
     if (IsRoot()) Fit();
@@ -133,8 +152,9 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
-/// panel has come over since, as a panel opens or grows, takes another. Only a frame in which one takes a place, or
-/// in which covers are looked for, measures where the others are; the panels come first, and what passes
+/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under panels is looked at
+/// when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
+/// place, or in which covers are looked for, measures where the others are; the panels come first, and what passes
 /// `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
@@ -142,14 +162,35 @@ void Canvas::PlaceApart() {
     const auto isNew = [&](const Ref<Canvas>& canvas) { return isSeen(canvas) && !canvas->_isPlaced; };
     const bool looksForCovers = Time::FrameCount() % kFramesBetweenCoverChecks == 0;
     const auto isDue = [&](const Ref<Canvas>& canvas) { return looksForCovers ? isSeen(canvas) : isNew(canvas); };
-    if (std::ranges::none_of(canvases, isDue)) return;
+    const bool marksAreDue = LookAtMarks(looksForCovers);
+    if (!marksAreDue && std::ranges::none_of(canvases, isDue)) return;
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
+    size_t hudCount = 0;
     const auto take = [&](Rect shown) {
         if (count < taken.size()) taken[count++] = shown;
     };
-    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) take(clear->Rectangle().ScreenRect());
+    // The HUD's panels first, which are all that a canvas hiding under panels looks at.
+    for (const bool onScreen : {true, false}) {
+        for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+            if (clear->IsOnScreen() != onScreen) continue;
+            take(clear->Rectangle().ScreenRect());
+            for (const Ref<RectTransform>& part : clear->Parts()) {
+                if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
+            }
+        }
+        if (onScreen) hudCount = count;
+    }
+    const std::span<const Rect> hud{taken.data(), hudCount};
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
+        const Rect drawn = *canvas->_drawnRect;
+        if (std::exchange(canvas->_isCoverDue, false)) {
+            canvas->_isCovered = std::ranges::any_of(hud, [&](const Rect& panel) { return panel.Overlaps(drawn); });
+        }
+        if (!canvas->_isCovered) take(drawn);
+    }
     const std::span<const Rect> panels{taken.data(), count};
     for (const Ref<Canvas>& canvas : canvases) {
         if (!isSeen(canvas) || !canvas->_isPlaced) continue;
@@ -176,6 +217,35 @@ void Canvas::PlaceApart() {
         }
         take(canvas.Rectangle().ScreenRect(&camera));
     }
+}
+
+bool Canvas::LookAtMarks(bool looksForCovers) {
+    bool isAnyDrawn = false;
+    for (const Ref<Canvas>& canvas : Engine::Get<UiRegistry>().canvases) {
+        if (!canvas->_hidesUnderPanels || (canvas->_isPlaced && !looksForCovers)) continue;
+        canvas->_isPlaced = true;
+        canvas->_drawnRect = canvas->DrawnRect();
+        canvas->_isCoverDue = canvas->_drawnRect.has_value();
+        if (!canvas->_drawnRect) canvas->_isCovered = false;
+        isAnyDrawn |= canvas->_isCoverDue;
+    }
+    return isAnyDrawn;
+}
+
+std::optional<Rect> Canvas::DrawnRect() const {
+    const Camera* camera = EventCamera();
+    if (_mode != CanvasMode::World || !camera) return std::nullopt;
+    const Vector3 origin = camera->WorldToScreenPoint(Object().Position());
+    // Only one that stands far off the screen is not measured.
+    const Vector2 margin = Vector2::One() * camera->PixelSize().y;
+    if (origin.z <= 0 || !Rect::FromMinMax(-margin, camera->PixelSize() + margin).Contains(origin.XY())) {
+        return std::nullopt;
+    }
+    Vector2 min{Math::kInfinity, Math::kInfinity};
+    Vector2 max = -min;
+    TakeInDrawn(Object(), *camera, min, max);
+    if (min.x > max.x) return std::nullopt;
+    return Rect::FromMinMax(min, max);
 }
 
 /// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:

@@ -58,6 +58,8 @@ public:
     bool IsDrawnOverScreen() const { return _isDrawnOverScreen && _mode == CanvasMode::World; }
     /// The part of the screen within the margin, in pixels.
     Rect Room(const Camera& camera) const;
+    /// Whether a world canvas that hides under panels is left out for now, as it covers one.
+    bool IsCovered() const { return _isCovered; }
 
 private:
     friend class UiOrder;
@@ -74,6 +76,11 @@ private:
     void KeepOnScreen();
     /// Gives the world canvases that keep apart and have just shown their places.
     static void PlaceApart();
+    /// Measures where the canvases that hide under panels are drawn, those that have just shown and, when
+    /// `looksForCovers`, all. True when one of them is on the screen, and is to be looked at against the panels.
+    static bool LookAtMarks(bool looksForCovers);
+    /// Where what it shows lies, in pixels; none where it stands behind its camera or far off the screen.
+    std::optional<Rect> DrawnRect() const;
     /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
     Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
     /// Where the canvas stands to be seen `slide` pixels from `origin`, its screen point.
@@ -92,6 +99,15 @@ private:
     /// Whether a world canvas, when it shows, takes the nearest place on the screen where its rectangle covers none of
     /// those that keep apart and no panel that keeps clear, within its screen margin, and keeps to it while it shows.
     bool _keepsApart = false;
+    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD, and
+    /// is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere misses, and
+    /// which must neither show half hidden nor invite a tap that a stick takes.
+    bool _hidesUnderPanels = false;
+    bool _isCovered = false;
+    /// Where it was drawn, in pixels, when it was last looked at, and whether the panels are yet to be looked at for
+    /// that. Between looks, it moves on the screen no further than its thing does in a tenth of a second.
+    std::optional<Rect> _drawnRect;
+    bool _isCoverDue = false;
     /// Since it was last enabled, whether it has had its place, and that place as a slide in pixels.
     bool _isPlaced = false;
     Vector2 _apartSlide;

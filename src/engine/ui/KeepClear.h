@@ -1,10 +1,25 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/ui/UiElement.h"
 
-/// Marks its rectangle as a panel of the screen that a world canvas keeping apart does not take its place over.
+/// Marks its rectangle as a panel of the screen that a world canvas keeping apart does not take its place over, and
+/// with it the rectangles it names, which may stand out of it, as a stick's thumb does out of its base.
 class KeepClear : public UiElement {
+public:
+    static void Describe(TypeBuilder<KeepClear>& type);
+
+    std::span<const Ref<RectTransform>> Parts() const { return _parts; }
+    /// Whether it is a panel of the HUD, on a screen's canvas, rather than a part of a world canvas such as a speech
+    /// bubble. Found when it is enabled.
+    bool IsOnScreen() const { return _isOnScreen; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    std::vector<Ref<RectTransform>> _parts;
+    bool _isOnScreen = true;
 };

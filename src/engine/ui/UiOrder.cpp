@@ -59,7 +59,7 @@ std::span<const UiOrder::Entry> UiOrder::Collect(Space space) {
 void UiOrder::CollectRoots(Space space) {
     _roots.clear();
     for (Canvas* canvas : Engine::Get<UiRegistry>().canvases) {
-        if (!canvas->IsRoot()) continue;
+        if (!canvas->IsRoot() || canvas->IsCovered()) continue;
         const SceneObject& object = canvas->Object();
         const bool isOnScreen = canvas->Mode() != CanvasMode::World;
         const bool isDrawnOnScreen = isOnScreen || canvas->IsDrawnOverScreen();

@@ -196,6 +196,61 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
     EXPECT_LT(Vector2::Distance(Get<RectTransform>("C").ScreenRect().Center(), moved[0].Center()), 0.5f);
 }
 
+/// A panel at the top whose thumb hangs below it, a mark on a thing that hides under panels, a bubble in the world
+/// that keeps clear but does not hide it, and a text that keeps apart.
+constexpr char kMarkBelowAPanel[] = R"({"children": [
+    {"tag": "MainCamera", "components": {"Camera": {}}},
+    {"components": {"Canvas": {}}, "children": [
+        {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 200]},
+                                         "KeepClear": {"with": ["./Thumb"]}},
+         "children": [{"name": "Thumb", "components": {"RectTransform": {"anchor": "bottom", "size": [100, 100],
+                                                                          "position": [0, -50]}}}]}]},
+    {"name": "Bubble", "position": [-3, -1, 10], "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+        "Canvas": {"mode": "world"}, "KeepClear": {}}},
+    {"name": "Mark", "position": [0, 0, 10], "scale": 0.01, "components": {"RectTransform": {"size": [100, 100]},
+        "Canvas": {"mode": "world", "hideUnderPanels": true}}, "children": [{"components": {"Image": {}}}]},
+    {"name": "Text", "active": false, "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+        "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]}]})";
+
+TEST_F(UiLayoutTest, AMarkThatHidesUnderPanelsStaysOnItsThingShowsInTheOpenAndIsKeptOffOf) {
+    Display::SetSize(1000, 500);
+    _root = &Spawn(kMarkBelowAPanel);
+    Step();
+    const Camera& camera = *Camera::Main();
+    const Canvas& mark = Get<Canvas>("Mark");
+    const float half = Get<RectTransform>("Mark").ScreenRect().height / 2;
+    const Rect thumb = Get<RectTransform>("Thumb").ScreenRect();
+    const Rect bubble = Get<RectTransform>("Bubble").ScreenRect();
+    ASSERT_LT(thumb.y, 300 - half) << "the thumb hangs below the panel by more than half the mark";
+    const auto seeMarkAt = [&](Vector2 point) {
+        Find("Mark").SetPosition(camera.ScreenToWorldPoint(Vector3::FromXY(point, 10)));
+        Step(6);
+    };
+    const struct {
+        const char* where;
+        Vector2 point;
+        bool isCovered;
+    } cases[] = {
+        {"under the panel", {350, 400}, true},
+        {"under the thumb only", {500, 300 - half - 5}, true},
+        {"beside the thumb", {thumb.XMax() + half + 5, 300 - half - 5}, false},
+        {"under a bubble in the world", bubble.Center(), false},
+        {"in the open", {500, 100}, false},
+    };
+    for (const auto& [where, point, isCovered] : cases) {
+        seeMarkAt(point);
+        EXPECT_EQ(mark.IsCovered(), isCovered) << where;
+        EXPECT_LT(Vector2::Distance(Get<RectTransform>("Mark").ScreenRect().Center(), point), 0.5f) << where;
+    }
+
+    // A text that shows where the mark is takes a place off it.
+    Find("Text").SetPosition(Find("Mark").Position());
+    Find("Text").SetActive(true);
+    Step();
+    EXPECT_FALSE(Get<RectTransform>("Text").ScreenRect().Overlaps(Get<RectTransform>("Mark").ScreenRect()));
+    EXPECT_LT(Vector2::Distance(Get<RectTransform>("Mark").ScreenRect().Center(), {500, 100}), 0.5f);
+}
+
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndClosesGaps) {
     Show(R"({"components": {"RowLayout": {"padding": 10, "spacing": 5, "align": "topLeft"}}, "children": [
         {"name": "A", "components": {"RectTransform": {"size": [100, 40]}}},

@@ -1,14 +1,18 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Content.h"
+#include "engine/math/Plane.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/FightArena.h"
 #include "game/characters/weapons/Bullet.h"
 #include "game/meta/data/InventoryItemData.h"
 #include "game/meta/dialogue/DialogueData.h"
 #include "game/meta/dialogue/DialogueHandler.h"
+#include "game/meta/ui/layers/ScreenLayerAmmo.h"
+#include "game/meta/ui/layers/ScreenLayerMissionTasks.h"
 #include "game/meta/ui/screens/ScreenDead.h"
 #include "game/missions/world/CameraManager.h"
 #include "game/missions/world/ExplosiveBarrel.h"
@@ -199,6 +203,46 @@ TEST_F(PlayerTest, ATappedBarrelIsShotBeforeItsFuseEnds) {
     EXPECT_TRUE(StepUntil([&] { return barrel._pHasExploded(); }, 0.6f));
     EXPECT_EQ(Gun()._pAmmo(), Gun()._pMaxAmmo() - 1);
     EXPECT_EQ(Behaviour(), eBehaviourType::PLAYER_MISSION_DEFAULT);
+}
+
+TEST_F(PlayerTest, ABarrelOffersItsTapOnlyClearOfTheHudAndATapOnTheRingLightsIt) {
+    Begin(kBarrel);
+    ExplosiveBarrel& barrel = *Scenes::FindComponent<ExplosiveBarrel>();
+    const SceneObject& ring = *barrel.Object().FindDescendant("TapUi");
+    const Canvas& drawn = *ring.GetComponentInChildren<Canvas>();
+    const Camera& camera = *CameraManager::_pMainCamera();
+    const float ringHeight = ring.Position().y - barrel.Object().Position().y;
+    const auto seeRingAt = [&](Vector2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        const std::optional<float> reach = Plane::FromNormalAndPoint(Vector3::Up(), {0, ringHeight, 0}).Raycast(ray);
+        barrel.Object().SetPosition(ray.PointAt(reach.value()) - Vector3{0, ringHeight, 0});
+        StepSeconds(0.2f);
+    };
+    const auto middleOf = [](const Component& owner, const char* name) {
+        return Touches::CentreOf(*owner.Object().FindDescendant(name));
+    };
+    const ScreenLayerJoystick& sticks = *ScreenLayerJoystick::_pInstance();
+    const Vector2 open = camera.WorldToScreenPoint(ring.Position()).XY();
+    const struct {
+        const char* where;
+        Vector2 point;
+        bool isShown;
+    } cases[] = {
+        {"under the aim stick", middleOf(*sticks._pJoystickRight(), "Base"), false},
+        {"on the move stick's caption", middleOf(*sticks._pJoystickLeft(), "Caption"), false},
+        {"on the ammunition", middleOf(*ScreenLayerAmmo::_pInstance(), "Clips"), false},
+        {"under the objectives", middleOf(*ScreenLayerMissionTasks::_pInstance(), "List"), false},
+        {"in the open", open, true},
+    };
+    for (const auto& [where, point, isShown] : cases) {
+        seeRingAt(point);
+        EXPECT_TRUE(ring.IsActiveInHierarchy()) << where << ": the barrel can be tapped all along";
+        EXPECT_EQ(!drawn.IsCovered(), isShown) << where;
+    }
+
+    _touches->Tap(Touches::CentreOf(*ring.FindDescendant("Target")));
+    EXPECT_EQ(Behaviour(), eBehaviourType::PLAYER_MISSION_SHOOT_BARREL);
+    EXPECT_TRUE(StepUntil([&] { return barrel._pHasExploded(); }, 0.6f));
 }
 
 TEST_F(PlayerTest, ARefusedBarrelTapDoesNotLetAnEmptyGunFire) {

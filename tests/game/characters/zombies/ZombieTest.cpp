@@ -18,8 +18,12 @@
 #include "game/characters/zombies/ZombieArena.h"
 #include "game/characters/zombies/ZombiePreCannedAnims.h"
 #include "game/meta/session/PlayerSession.h"
+#include "game/meta/ui/layers/ScreenLayerJoystick.h"
 #include "game/meta/ui/layers/ScreenLayerMissionTasks.h"
+#include "game/meta/ui/slots/Joystick.h"
 #include "game/meta/ui/slots/ZombieXpText.h"
+#include "game/missions/world/ExplosiveBarrel.h"
+#include "support/Touches.h"
 
 namespace {
 
@@ -54,12 +58,21 @@ Rect WordsOnScreen(const ZombieXpText& text) {
     return Rect::FromMinMax(min, max);
 }
 
-/// The HUD's panels that XP texts keep off, in pixels.
+/// The HUD's panels that XP texts keep off, and the parts of them that stand out, in pixels.
 std::vector<Rect> PanelsOnScreen() {
     std::vector<Rect> panels;
-    for (const Ref<KeepClear>& panel : Engine::Get<UiRegistry>().clears)
+    for (const Ref<KeepClear>& panel : Engine::Get<UiRegistry>().clears) {
         panels.push_back(panel->Rectangle().ScreenRect());
+        for (const RectTransform* part : panel->Parts()) panels.push_back(part->ScreenRect());
+    }
     return panels;
+}
+
+/// Where a barrel's ring to tap and its word show, in pixels.
+Rect RingOnScreen(const SceneObject& barrel) {
+    const Rect ring = barrel.FindDescendant("Target")->GetComponent<RectTransform>()->ScreenRect(Camera::Main());
+    const Rect word = barrel.FindDescendant("Caption")->GetComponent<RectTransform>()->ScreenRect(Camera::Main());
+    return Rect::FromMinMax(Vector2::Min(ring.Min(), word.Min()), Vector2::Max(ring.Max(), word.Max()));
 }
 
 int SplatsPlaying() {
@@ -374,12 +387,17 @@ TEST_F(ZombieTest, TheXpOfKillsTogetherOrInQuickSuccessionReadsTextByTextOffTheP
     }
 }
 
-TEST_F(ZombieTest, TheXpOfAKillUnderAPanelOrAtTheFootOfTheViewShowsClearOfThem) {
-    Enter();
+TEST_F(ZombieTest, TheXpOfAKillUnderAPanelAThumbOrARingToTapOrAtTheFootOfTheViewShowsClearOfThem) {
+    Enter(R"({"template": "templates/world/Barrel", "position": [5, 0, 6]},)");
     const Camera& view = *Camera::Main();
     const Vector2 screen = view.PixelSize();
     // A unit above the zombie and a little more is where the text starts.
     const Vector3 textHeight{0, 2.7f, 0};
+    const auto footSeenAt = [&](Vector2 point) {
+        const Ray ray = view.ScreenPointToRay(point);
+        const std::optional<float> reach = Plane::FromNormalAndPoint(Vector3::Up(), textHeight).Raycast(ray);
+        return ray.PointAt(reach.value()) - textHeight;
+    };
     const auto xpShownFor = [&](Vector3 foot) {
         Zombie& zombie = Raise(ZOMBIE_BASIC, foot);
         StepSeconds(0.1f);
@@ -397,13 +415,26 @@ TEST_F(ZombieTest, TheXpOfAKillUnderAPanelOrAtTheFootOfTheViewShowsClearOfThem) 
                                 .FindDescendant("List")
                                 ->GetComponent<RectTransform>()
                                 ->ScreenRect();
-    const Ray underObjectives = view.ScreenPointToRay(objectives.Center());
-    const std::optional<float> reach = Plane::FromNormalAndPoint(Vector3::Up(), textHeight).Raycast(underObjectives);
-    ASSERT_TRUE(reach);
-    const Rect besideObjectives = xpShownFor(underObjectives.PointAt(*reach) - textHeight);
+    const Rect besideObjectives = xpShownFor(footSeenAt(objectives.Center()));
     EXPECT_FALSE(besideObjectives.Overlaps(objectives));
     EXPECT_LT(Vector2::Distance(besideObjectives.Center(), objectives.Center()),
               objectives.width / 2 + objectives.height / 2 + besideObjectives.height * 4);
+
+    // The thumb pushed all the way to one side stands out of the stick's base.
+    {
+        Touches hands;
+        const Joystick& aim = *ScreenLayerJoystick::_pInstance()->_pJoystickRight();
+        hands.Down(aim);
+        hands.MoveBy({-200, 0});
+        const Rect thumb = aim.Object().FindDescendant("Tip")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(xpShownFor(footSeenAt({thumb.x, thumb.Center().y})).Overlaps(thumb));
+        hands.Up();
+    }
+
+    const SceneObject& barrel = Scenes::FindComponent<ExplosiveBarrel>()->Object();
+    ASSERT_TRUE(barrel.FindDescendant("TapUi")->IsActiveInHierarchy());
+    const Rect ring = RingOnScreen(barrel);
+    EXPECT_FALSE(xpShownFor(footSeenAt(ring.Center())).Overlaps(ring));
 
     // Higher than the text rises, too.
     Vector3 foot = ThePlayer().Object().Position();
