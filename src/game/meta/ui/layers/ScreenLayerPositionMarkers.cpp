@@ -159,8 +159,15 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
 
     std::array<Rect, FreeSpot::kMostTaken> taken;
     size_t count = 0;
+    const auto take = [&](Rect shown) {
+        if (count < taken.size()) taken[count++] = shown;
+    };
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        if (count < taken.size() && !IsPin(clear->Object())) taken[count++] = clear->Rectangle().ScreenRect();
+        if (IsPin(clear->Object())) continue;
+        take(clear->Rectangle().ScreenRect());
+        for (const Ref<RectTransform>& part : clear->Parts()) {
+            if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
+        }
     }
     TakeThingsInView(track, size, taken, count);
 
