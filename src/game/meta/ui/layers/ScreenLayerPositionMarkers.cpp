@@ -32,6 +32,8 @@ constexpr size_t kMostThingsMadeWayFor = 12;
 constexpr float kThingMiddle = 0.4f;
 /// In pins: how much room a thing in view keeps about its middle, so that a pin beside it is plainly apart.
 constexpr float kThingRoom = 1.5f;
+/// In pins: the gap kept between two pins, so that pins side by side read as so many and not as one heap.
+constexpr float kPinGap = 0.2f;
 /// What rounding may leave of a pin's area outside its edge's band.
 constexpr float kEdgeTolerance = 0.001f;
 
@@ -194,7 +196,10 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         tracked.wasShown = true;
         tracked.marker->ShowPinAt(tracked.slide);
         const Vector2 at = Vector2::Scale(tracked.slide, pixelsPerUnit);
-        if (count < taken.size()) taken[count++] = {area.x + at.x, area.y + at.y, size.x, size.y};
+        const Vector2 gap = size * kPinGap;
+        if (count < taken.size()) {
+            taken[count++] = {area.x + at.x - gap.x, area.y + at.y - gap.y, size.x + 2 * gap.x, size.y + 2 * gap.y};
+        }
     }
 }
 
