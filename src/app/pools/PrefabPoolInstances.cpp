@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/pools/PrefabPool.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "foundation/extensions/ListExtensions.h"
 
@@ -117,6 +118,11 @@ void PrefabPool::SetUpInstance(InstanceData& record) {
     const auto& callbacks = record._pCallbacks();
     for (auto each = callbacks.rbegin(); each != callbacks.rend(); ++each) {
         if (*each) (*each)->OnInstantiated(this);
+    }
+    // What the instance runs on is made with it, rather than in the frame in which it is first lent.
+    if (!record._instance) return;
+    for (Animator* animator : record._instance->GetComponentsInChildren<Animator>(Inactive::Include)) {
+        if (animator) animator->Prepare();
     }
     SetInstanceStateFree(record._instance);
 }

@@ -1,7 +1,9 @@
 #include "app/AppTest.h"
 #include "app/pools/ObjectPool.h"
 #include "app/pools/OnDemandPrefabPool.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "support/HeapAllocations.h"
 
 class PoolSpy : public Component, public PrefabPool::IPoolCallbacks {
 public:
@@ -190,6 +192,24 @@ TEST_F(PrefabPoolTest, InstancesMadeAheadInATemplateComeWithItsCopies) {
     EXPECT_EQ(pool._pActiveCount(), 0);
     EXPECT_FALSE(pool.OfflineDestroyInstances());
     EXPECT_TRUE(_log.TakeError("Offline destroy not allowed when playing"));
+}
+
+TEST_F(PrefabPoolTest, AnAnimatedInstanceShownForTheFirstTimeMakesNoHeapAllocationAndStillPosesAtOnce) {
+    WriteContent("clips/Walk.json", R"({"loop": true, "length": 1, "tracks": {"Hips/Leg": {"rotation": [30, 0, 0]}}})");
+    WriteContent("templates/Walker.json", R"({"components": {"Animator": {"_controller": {
+        "hips": "Hips", "floats": ["Speed"], "layers": [{"clip": "clips/Walk"}, {"clip": "clips/Walk", "mask": ["Leg"]}]}}},
+        "children": [{"name": "Hips", "children": [{"name": "Leg", "children": [{"name": "Foot"}]}, {"name": "Spine"}]}]})");
+    auto& pool = Make<PrefabPool>("Pool");
+    pool._prefabs = {{&Content::Load<SceneObject>("templates/Walker"), 2}};
+    pool.Initialize();
+    pool.AllocateFromPool();
+    Step(2);
+
+    SceneObject& fresh = *pool.AllocateFromPool();
+    const uint64_t before = HeapAllocations();
+    Step();
+    EXPECT_EQ(HeapAllocations() - before, 0u);
+    EXPECT_NEAR(fresh.FindDescendant("Leg")->LocalEulerAngles().x, 30, 0.01f);
 }
 
 TEST_F(PrefabPoolTest, AnOnDemandPoolMakesItselfAndDoubles) {
