@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "app/pools/PrefabPool.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "foundation/extensions/ListExtensions.h"
 
@@ -120,10 +119,7 @@ void PrefabPool::SetUpInstance(InstanceData& record) {
         if (*each) (*each)->OnInstantiated(this);
     }
     // What the instance runs on is made with it, rather than in the frame in which it is first lent.
-    if (!record._instance) return;
-    for (Animator* animator : record._instance->GetComponentsInChildren<Animator>(Inactive::Include)) {
-        if (animator) animator->Prepare();
-    }
+    if (record._instance) record._instance->Prepare();
     SetInstanceStateFree(record._instance);
 }
 

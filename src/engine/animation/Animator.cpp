@@ -40,8 +40,6 @@ Animator::Playback* Animator::EnsurePlayback() const {
     return _playback.get();
 }
 
-void Animator::Prepare() { EnsurePlayback(); }
-
 float* Animator::Parameter(int id) const {
     const int index = _controller ? _controller->ParameterIndex(id) : -1;
     return index < 0 ? nullptr : &EnsurePlayback()->parameters[index];

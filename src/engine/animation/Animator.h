@@ -38,16 +38,14 @@ public:
     bool IsHumanoid() const;
     SceneObject* Hips() const;
 
-    /// Makes what the animator runs on ahead of its first step, which then allocates nothing; for an object made ahead
-    /// of its use. The rig is still bound at the first step, so what that step poses is the same.
-    void Prepare();
-
     /// Moves on by one frame; the engine calls it between the frame hooks and the late hooks.
     void Step();
 
 private:
     struct Playback;
 
+    /// The rig is still bound at the first step, so that what it poses then is the same.
+    void OnPrepare() override { EnsurePlayback(); }
     void OnEnable() override;
     void OnDisable() override;
     Playback* EnsurePlayback() const;
