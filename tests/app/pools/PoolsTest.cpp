@@ -1,7 +1,6 @@
 #include "app/AppTest.h"
 #include "app/pools/ObjectPool.h"
 #include "app/pools/OnDemandPrefabPool.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "support/HeapAllocations.h"
 
