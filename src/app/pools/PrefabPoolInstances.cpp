@@ -118,6 +118,8 @@ void PrefabPool::SetUpInstance(InstanceData& record) {
     for (auto each = callbacks.rbegin(); each != callbacks.rend(); ++each) {
         if (*each) (*each)->OnInstantiated(this);
     }
+    // What the instance runs on is made with it, rather than in the frame in which it is first lent.
+    if (record._instance) record._instance->Prepare();
     SetInstanceStateFree(record._instance);
 }
 

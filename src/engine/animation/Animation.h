@@ -37,6 +37,7 @@ public:
     void Step();
 
 private:
+    void OnPrepare() override { MakeStates(); }
     void OnEnable() override;
     void OnDisable() override;
     void PlayDefault() { Play(); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -15,7 +14,9 @@
 
 /// All that depends on the controller.
 struct Animator::Playback {
-    Playback(const AnimatorController& controller, float randomPhase) : parameters(controller.ParameterCount()) {
+    Playback(const SceneObject& root, const AnimatorController& controller, float randomPhase)
+        : parameters(controller.ParameterCount()), rig(root, controller) {
+        layers.reserve(controller.Layers().size());
         for (const AnimatorLayer& layer : controller.Layers()) {
             layers.emplace_back(layer, layer.weight.value_or(layers.empty() ? 1 : 0), randomPhase);
         }
@@ -23,8 +24,8 @@ struct Animator::Playback {
 
     std::vector<float> parameters;
     std::vector<StateMachine> layers;
-    /// Found at the first step, by when the model has made its bones.
-    std::optional<AnimatorRig> rig;
+    /// Bound at the first step, by when the model has made its bones.
+    AnimatorRig rig;
     AnimatorNotices notices;
 };
 
@@ -34,7 +35,8 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 
 Animator::Playback* Animator::EnsurePlayback() const {
     if (!_controller) return nullptr;
-    if (!_playback) _playback = std::make_shared<Playback>(*_controller, RandomGenerator(InstanceId()).Value());
+    if (!_playback)
+        _playback = std::make_shared<Playback>(Object(), *_controller, RandomGenerator(InstanceId()).Value());
     return _playback.get();
 }
 
@@ -79,13 +81,13 @@ SceneObject* Animator::Hips() const {
 void Animator::Step() {
     if (!EnsurePlayback()) return;
     const std::shared_ptr<Playback> playback = _playback;
-    if (!playback->rig) playback->rig.emplace(Object(), *_controller);
+    if (!playback->rig.IsBound()) playback->rig.Bind(Object(), *_controller);
 
     playback->notices.events.clear();
     playback->notices.exits.clear();
     const float deltaTime = _unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     for (StateMachine& layer : playback->layers) layer.Step(deltaTime, playback->parameters, playback->notices);
-    playback->rig->Pose(playback->layers);
+    playback->rig.Pose(playback->layers);
     Announce(playback->notices);
 }
 
@@ -102,7 +104,7 @@ void Animator::Announce(const AnimatorNotices& notices) {
 
 void Animator::OnEnable() {
     RunningComponents<Animator>::Add(this);
-    if (_playback && _playback->rig) _playback->rig->RestoreSkeleton();
+    if (_playback && _playback->rig.IsBound()) _playback->rig.RestoreSkeleton();
 }
 
 void Animator::OnDisable() {

@@ -44,6 +44,8 @@ public:
 private:
     struct Playback;
 
+    /// The rig is still bound at the first step, so that what it poses then is the same.
+    void OnPrepare() override { EnsurePlayback(); }
     void OnEnable() override;
     void OnDisable() override;
     Playback* EnsurePlayback() const;

@@ -18,11 +18,31 @@ void TakeNearerSide(AnimatedValue& rotation, const AnimatedValue& other) {
     for (float& lane : rotation) lane = -lane;
 }
 
+/// The bone and all below it.
+size_t BoneCount(const SceneObject& bone) {
+    size_t count = 1;
+    for (const SceneObject* child : bone.Children()) count += BoneCount(*child);
+    return count;
+}
+
 }  // namespace
 
-AnimatorRig::AnimatorRig(SceneObject& root, const AnimatorController& controller) {
+AnimatorRig::AnimatorRig(const SceneObject& root, const AnimatorController& controller) {
+    const size_t properties = controller.Properties().size();
+    _properties.reserve(properties);
+    _masks.resize(controller.Layers().size());
+    for (std::vector<bool>& mask : _masks) mask.reserve(properties);
+    _pose.reserve(properties);
+    _beneath.reserve(properties);
+    if (controller.HipsName().empty()) return;
+    if (const SceneObject* hips = root.FindDescendant(controller.HipsName())) _skeleton.reserve(BoneCount(*hips));
+}
+
+void AnimatorRig::Bind(SceneObject& root, const AnimatorController& controller) {
+    _isBound = true;
     for (const AnimatedProperty& property : controller.Properties()) _properties.emplace_back(root, property);
-    for (const AnimatorLayer& layer : controller.Layers()) _masks.push_back(MaskOf(layer, root));
+    _masks.resize(controller.Layers().size());
+    for (size_t layer = 0; layer < _masks.size(); ++layer) FillMask(_masks[layer], controller.Layers()[layer], root);
     _pose.resize(_properties.size());
     _beneath.resize(_properties.size());
     if (controller.HipsName().empty()) return;
@@ -40,8 +60,7 @@ void AnimatorRig::RestoreSkeleton() const {
     }
 }
 
-std::vector<bool> AnimatorRig::MaskOf(const AnimatorLayer& layer, const SceneObject& root) const {
-    std::vector<bool> mask;
+void AnimatorRig::FillMask(std::vector<bool>& mask, const AnimatorLayer& layer, const SceneObject& root) const {
     for (const BoundProperty& property : _properties) {
         const SceneObject* object = property.Object();
         const auto covers = [&](const std::string& name) {
@@ -50,7 +69,6 @@ std::vector<bool> AnimatorRig::MaskOf(const AnimatorLayer& layer, const SceneObj
         };
         mask.push_back(object && (layer.mask.empty() || std::ranges::any_of(layer.mask, covers)));
     }
-    return mask;
 }
 
 void AnimatorRig::Pose(std::span<const StateMachine> layers) {

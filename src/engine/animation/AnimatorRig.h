@@ -12,7 +12,13 @@ class AnimatorController;
 /// The objects that one animator poses. Those that the controller's clips name but the model lacks are skipped.
 class AnimatorRig {
 public:
-    AnimatorRig(SceneObject& root, const AnimatorController& controller);
+    /// Makes room for what `Bind` finds below `root` as it stands, so that binding later allocates nothing unless the
+    /// model has grown meanwhile.
+    AnimatorRig(const SceneObject& root, const AnimatorController& controller);
+
+    bool IsBound() const { return _isBound; }
+    /// Finds the objects and remembers their rest values: once, when the model has made its bones.
+    void Bind(SceneObject& root, const AnimatorController& controller);
 
     /// Lays each layer over those before it, starting from the rest pose. A layer changes only what its clips key.
     void Pose(std::span<const StateMachine> layers);
@@ -28,7 +34,7 @@ private:
     };
 
     void RememberSkeleton(SceneObject& bone);
-    std::vector<bool> MaskOf(const AnimatorLayer& layer, const SceneObject& root) const;
+    void FillMask(std::vector<bool>& mask, const AnimatorLayer& layer, const SceneObject& root) const;
     void Mix(const AnimatorMotion& motion, float phase, float weight, const std::vector<bool>& mask);
 
     std::vector<BoundProperty> _properties;
@@ -38,4 +44,5 @@ private:
     std::vector<AnimatedValue> _pose;
     /// The pose of the layers beneath the one being mixed.
     std::vector<AnimatedValue> _beneath;
+    bool _isBound = false;
 };

@@ -34,8 +34,13 @@ void RigidBody::OnCreate() {
         Log::Error("{}: _mass must be above 0", DebugName());
         _mass = 1;
     }
-    // Made with the component, which a pool makes at a load, rather than in the step in which a ragdoll first falls.
+    // Made with the component, or ahead of it by a pool, rather than in the step in which a ragdoll first falls.
     Simulated();
+}
+
+// A body whose mass is wrong waits for its creation, which mends the mass and says so.
+void RigidBody::OnPrepare() {
+    if (_mass > 0) Simulated();
 }
 
 void RigidBody::OnEnable() { Reconsider(); }

@@ -58,6 +58,7 @@ private:
     friend class PhysicsWorld;
 
     void OnCreate() override;
+    void OnPrepare() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFieldsChanged() override;

@@ -17,6 +17,7 @@ public:
 
 private:
     void OnCreate() override { Bind(); }
+    void OnPrepare() override { Bind(); }
 
     void Bind() const;
     SceneObject* FindBone(const std::string& name) const;

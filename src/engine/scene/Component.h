@@ -57,6 +57,9 @@ private:
 
     /// Inside the call that makes the component, or inside its object's first activation; enabled or not.
     virtual void OnCreate() {}
+    /// Before the first activation of an object made long ahead of its use, such as a pool's: makes what the component
+    /// will run on, so that its first frames in play need not. Changes nothing that shows.
+    virtual void OnPrepare() {}
     virtual void OnEnable() {}
     /// Once, before the first of the per-frame hooks.
     virtual void OnFirstFrame() {}

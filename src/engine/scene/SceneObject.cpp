@@ -77,6 +77,13 @@ void SceneObject::Wake(Component& component) {
     Log::Guard(&component, [&] { component.OnEnable(); });
 }
 
+void SceneObject::Prepare() {
+    for (const auto& component : _components) {
+        if (!component->_isDying) Log::Guard(component.get(), [&] { component->OnPrepare(); });
+    }
+    for (const auto& child : _children) child->Prepare();
+}
+
 void SceneObject::Sleep(Component& component) {
     if (std::exchange(component._isRunning, false)) Log::Guard(&component, [&] { component.OnDisable(); });
 }

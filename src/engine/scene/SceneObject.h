@@ -51,6 +51,8 @@ public:
     bool IsTemplate() const;
     /// Keeps this object's root, with all below it, when a scene load replaces the others.
     void KeepAcrossLoads();
+    /// Lets every component on and below the object, active or not, make ahead what it will run on.
+    void Prepare();
 
     /// Null at the top of a scene.
     SceneObject* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }

@@ -83,6 +83,13 @@ void Canvas::OnCreate() {
     if (IsRoot()) Fit();
 }
 
+/// Room for all that a sliding canvas may show, so that its first slide onto the screen allocates nothing.
+void Canvas::OnPrepare() {
+    if (!_screenMargin) return;
+    Object().CollectInChildren(_graphics, Inactive::Include);
+    _graphics.clear();
+}
+
 void Canvas::OnEnable() {
     _isPlaced = false;
     _isCovered = false;

@@ -65,6 +65,7 @@ private:
     friend class UiOrder;
 
     void OnCreate() override;
+    void OnPrepare() override;
     void OnEnable() override;
     void OnDisable() override;
     void Affect(UiState& state) const override;

@@ -2,6 +2,7 @@
 #include "app/pools/ObjectPool.h"
 #include "app/pools/OnDemandPrefabPool.h"
 #include "engine/core/Time.h"
+#include "support/HeapAllocations.h"
 
 class PoolSpy : public Component, public PrefabPool::IPoolCallbacks {
 public:
@@ -190,6 +191,25 @@ TEST_F(PrefabPoolTest, InstancesMadeAheadInATemplateComeWithItsCopies) {
     EXPECT_EQ(pool._pActiveCount(), 0);
     EXPECT_FALSE(pool.OfflineDestroyInstances());
     EXPECT_TRUE(_log.TakeError("Offline destroy not allowed when playing"));
+}
+
+TEST_F(PrefabPoolTest, AnAnimatedRigLentAndShownForTheFirstTimeMakesNoHeapAllocationAndStillPosesAtOnce) {
+    WriteContent("clips/Walk.json", R"({"loop": true, "length": 1, "tracks": {"Hips/Leg": {"rotation": [30, 0, 0]}}})");
+    WriteContent("templates/Walker.json", R"({"components": {"Animator": {"_controller": {
+        "hips": "Hips", "floats": ["Speed"], "layers": [{"clip": "clips/Walk"}, {"clip": "clips/Walk", "mask": ["Leg"]}]}}},
+        "children": [{"name": "Hips", "components": {"RigidBody": {"_isKinematic": true}}, "children": [
+            {"name": "Leg", "children": [{"name": "Foot"}]}, {"name": "Spine"}]}]})");
+    auto& pool = Make<PrefabPool>("Pool");
+    pool._prefabs = {{&Content::Load<SceneObject>("templates/Walker"), 2}};
+    pool.Initialize();
+    pool.AllocateFromPool();
+    Step(2);
+
+    const uint64_t before = HeapAllocations();
+    SceneObject& fresh = *pool.AllocateFromPool();
+    Step();
+    EXPECT_EQ(HeapAllocations() - before, 0u);
+    EXPECT_NEAR(fresh.FindDescendant("Leg")->LocalEulerAngles().x, 30, 0.01f);
 }
 
 TEST_F(PrefabPoolTest, AnOnDemandPoolMakesItselfAndDoubles) {

@@ -87,10 +87,10 @@ void Zombie::OnAllocatedFromPool() {
 void Zombie::RiseFromGround() {
     Tweens::Kill(&Object());
     Object().SetLocalScale(Vector3::One());
-    const Vector3 surface = _pPosition();
-    Object().SetPosition(surface + Vector3::Down() * kRiseDepth);
-    Tweens::Move(&Object(), surface, kRiseSeconds).SetEase(TweenEase::Linear).OnKill([this, surface] {
-        Object().SetPosition(surface);
+    _riseSurface = _pPosition();
+    Object().SetPosition(_riseSurface + Vector3::Down() * kRiseDepth);
+    Tweens::Move(&Object(), _riseSurface, kRiseSeconds).SetEase(TweenEase::Linear).OnKill([this] {
+        Object().SetPosition(_riseSurface);
         _isSpawning = false;
         SetAgentEnabled(true);
         // The last life may have ended in mid-attack.

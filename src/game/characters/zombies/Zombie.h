@@ -99,6 +99,8 @@ private:
     Ref<ZombieSpawner> _spawner;
     float _returnToPoolTimer = 0;
     bool _isSpawning = false;
+    /// Where the rise out of the ground ends; kept here so that each rise's callback fits without a heap allocation.
+    Vector3 _riseSurface;
     bool _isTargeted = false;
     Wait _pushbackStepDelay = WaitSeconds(TAKE_DAMAGE_PUSH_BACK_DURATION);
     ConditionWait _waitUntilAgentIsOnNavMesh = WaitUntil([this] { return IsAgentOnNavMesh(); });
