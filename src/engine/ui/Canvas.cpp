@@ -182,10 +182,7 @@ void Canvas::PlaceApart() {
     for (const bool onScreen : {true, false}) {
         for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
             if (clear->IsOnScreen() != onScreen) continue;
-            take(clear->Rectangle().ScreenRect());
-            for (const Ref<RectTransform>& part : clear->Parts()) {
-                if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
-            }
+            clear->ForEachScreenRect(take);
         }
         if (onScreen) hudCount = count;
     }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElement.h"
 
 /// Marks its rectangle as a panel of the screen that a world canvas keeping apart does not take its place over, and
@@ -11,7 +12,14 @@ class KeepClear : public UiElement {
 public:
     static void Describe(TypeBuilder<KeepClear>& type);
 
-    std::span<const Ref<RectTransform>> Parts() const { return _parts; }
+    /// Calls `take` with each rectangle it keeps clear, in pixels: its own, then those of its parts that show.
+    template <class Take>
+    void ForEachScreenRect(Take&& take) const {
+        take(Rectangle().ScreenRect());
+        for (const Ref<RectTransform>& part : _parts) {
+            if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
+        }
+    }
     /// Whether it is a panel of the HUD, on a screen's canvas, rather than a part of a world canvas such as a speech
     /// bubble. Found when it is enabled.
     bool IsOnScreen() const { return _isOnScreen; }

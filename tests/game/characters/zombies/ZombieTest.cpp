@@ -62,8 +62,7 @@ Rect WordsOnScreen(const ZombieXpText& text) {
 std::vector<Rect> PanelsOnScreen() {
     std::vector<Rect> panels;
     for (const Ref<KeepClear>& panel : Engine::Get<UiRegistry>().clears) {
-        panels.push_back(panel->Rectangle().ScreenRect());
-        for (const RectTransform* part : panel->Parts()) panels.push_back(part->ScreenRect());
+        panel->ForEachScreenRect([&](Rect shown) { panels.push_back(shown); });
     }
     return panels;
 }

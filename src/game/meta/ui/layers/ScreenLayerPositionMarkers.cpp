@@ -165,11 +165,7 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         if (count < taken.size()) taken[count++] = shown;
     };
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        if (IsPin(clear->Object())) continue;
-        take(clear->Rectangle().ScreenRect());
-        for (const Ref<RectTransform>& part : clear->Parts()) {
-            if (part && part->IsActiveAndEnabled()) take(part->ScreenRect());
-        }
+        if (!IsPin(clear->Object())) clear->ForEachScreenRect(take);
     }
     TakeThingsInView(track, size, taken, count);
 
