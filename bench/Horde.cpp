@@ -46,16 +46,12 @@ int FreeInPool(ObjectPool::ePoolType type) {
     return 0;
 }
 
-bool IsFighter(const CharacterAlive& character) {
-    return !character._pIsDead() && (&character == &ThePlayer() ||
-                                     character._pCurrentBehaviourType() == eBehaviourType::SURVIVOR_MISSION_DEFAULT);
-}
-
 bool IsAboutToStrike(const Zombie& zombie) {
     if (zombie._pIsDead() || zombie._pIsSpawning() || !zombie._pAgent()) return false;
     const float reach = zombie._pAgent()->StoppingDistance() + kStrikeMargin;
     for (const CharacterAlive* fighter : CharacterAlive::_pAllAlive()) {
-        if (fighter && IsFighter(*fighter) && Vector3::Distance(fighter->_pPosition(), zombie._pPosition()) <= reach)
+        if (fighter && !fighter->_pIsDead() && Horde::IsOfTeam(*fighter) &&
+            Vector3::Distance(fighter->_pPosition(), zombie._pPosition()) <= reach)
             return true;
     }
     return false;
@@ -76,6 +72,10 @@ Vector3 Horde::RisingPlace(Vector3 around, RandomGenerator& random) {
         const std::optional<Vector3> place = NavMesh::NearestPoint(around + offset, 1);
         if (place && NavMesh::IsReachableIgnoringObstacles(*place, around)) return *place;
     }
+}
+
+bool Horde::IsOfTeam(const CharacterAlive& character) {
+    return &character == &ThePlayer() || character._pCurrentBehaviourType() == eBehaviourType::SURVIVOR_MISSION_DEFAULT;
 }
 
 void Horde::ReadyEveryZombie(const std::function<void()>& step) {

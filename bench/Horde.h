@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/ScriptedInput.h"
 
+class CharacterAlive;
 class Zombie;
 
 /// How many zombies are out, and how often one of them dies at the least, taken over a few deaths.
@@ -42,6 +43,8 @@ public:
     /// So far, by shots and by the pace alike.
     int Kills() const { return _kills; }
 
+    /// The player, and the survivors who fight beside it; a survivor who waits for rescue in the mission is not of it.
+    static bool IsOfTeam(const CharacterAlive& character);
     /// A place on the navigation mesh from which a zombie can walk to `around`.
     static Vector3 RisingPlace(Vector3 around, RandomGenerator& random);
 

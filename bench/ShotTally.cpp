@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Horde.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/weapons/WeaponBase.h"
 #include "game/missions/MissionSceneManager.h"
@@ -10,16 +11,11 @@ namespace {
 
 const CharacterAlive* ThePlayer() { return MissionSceneManager::_pInstance()->_pPlayer(); }
 
-/// A survivor who waits for rescue in the mission is not of it.
-bool IsOfTeam(const CharacterAlive& fighter) {
-    return &fighter == ThePlayer() || fighter._pCurrentBehaviourType() == eBehaviourType::SURVIVOR_MISSION_DEFAULT;
-}
-
 }  // namespace
 
 void ShotTally::Count() {
     for (CharacterAlive* fighter : CharacterAlive::_pAllAlive()) {
-        if (!fighter || !IsOfTeam(*fighter)) continue;
+        if (!fighter || !Horde::IsOfTeam(*fighter)) continue;
         if (_hasCounted && !_shots.contains(fighter)) continue;
         const WeaponBase* weapon = fighter->_pCurrentWeapon();
         _shots[fighter] += weapon ? weapon->_pMaxAmmo() - weapon->_pAmmo() : 0;
