@@ -75,6 +75,18 @@ TEST_F(DrawingTest, StaticObjectsShareACallAndStillFollowTheirState) {
     EXPECT_GT(ColorAt({1, 0, 1}).g, 0.03f);
 }
 
+TEST_F(DrawingTest, AStaticObjectOutOfViewIsLeftOutOfTheCallOfTheSquareThatItShares) {
+    Quality::SetLevel(0);
+    Place(R"({"box": 2, "color": "#ff0000"})", R"("static": true, "position": [2, 0, -2],)");
+    EXPECT_TRUE(IsRedAt({2, 1, -2}));
+    const DrawStats alone = Graphics::LastFrameStats();
+    // Below the picture's lower edge, in the same square of the map.
+    Place(R"({"box": [2, 0.5, 1], "color": "#00ff00"})", R"("static": true, "position": [2, 0, -11],)");
+    EXPECT_TRUE(IsRedAt({2, 1, -2}));
+    EXPECT_EQ(Graphics::LastFrameStats().triangles, alone.triangles);
+    EXPECT_EQ(Graphics::LastFrameStats().calls, alone.calls);
+}
+
 TEST_F(DrawingTest, StaticFacesThatFaceUpAreLitAndCastShadowsAsAnyOther) {
     // A crate with a slab high over it, whose shadow falls clear of the crate's; one static, one not.
     const auto crate = [&](float x, std::string_view keys) {

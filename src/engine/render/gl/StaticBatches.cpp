@@ -81,18 +81,28 @@ const GpuMesh& StaticBatches::MeshOf(Batch& batch) {
     for (auto& groups : _groups) {
         for (std::vector<uint32_t>& group : groups) group.clear();
     }
+    for (auto& groups : _groupPieces) {
+        for (std::vector<Piece>& group : groups) group.clear();
+    }
     for (const Renderer* member : batch.members) Append(*member);
+    batch.pieces.clear();
     // The casters first, and the others in the opposite order, so that the upward ones of both make one run.
     std::vector<FaceRun> runs;
     for (const bool casts : {true, false}) {
         for (int step = 0; step < kFacings; ++step) {
             const int facing = casts ? step : kFacings - 1 - step;
             const std::vector<uint32_t>& group = _groups[casts][facing];
-            AddRun(runs, static_cast<uint32_t>(_merged.indices.size()), group.size(), kFeaturesOf[facing]);
+            const auto first = static_cast<uint32_t>(_merged.indices.size());
+            AddRun(runs, first, group.size(), kFeaturesOf[facing]);
+            for (const Piece& piece : _groupPieces[casts][facing]) {
+                batch.pieces.push_back({first + piece.first, piece.count, piece.bounds});
+            }
             _merged.indices.insert(_merged.indices.end(), group.begin(), group.end());
         }
         if (casts) _merged.shadowIndexCount = static_cast<uint32_t>(_merged.indices.size());
     }
+    for (Piece& piece : batch.pieces) piece.first += static_cast<uint32_t>(_merged.shadowOnlyIndices.size());
+    batch.shown.reserve(batch.pieces.size());
     batch.mesh.Upload(_merged, std::move(runs));
     return batch.mesh;
 }
@@ -108,6 +118,9 @@ void StaticBatches::Append(const Renderer& member) {
         _merged.vertices.push_back(vertex);
     }
     const size_t second = matrix.Determinant() < 0 ? 2 : 1;
+    std::array<size_t, kFacings * 2> groupSizes{};
+    for (size_t group = 0; group < groupSizes.size(); ++group)
+        groupSizes[group] = _groups[group / kFacings][group % kFacings].size();
     for (size_t i = 0; i < data.indices.size(); i += 3) {
         const std::array corners{first + data.indices[i], first + data.indices[i + second],
                                  first + data.indices[i + 3 - second]};
@@ -115,11 +128,22 @@ void StaticBatches::Append(const Renderer& member) {
         std::vector<uint32_t>& group = _groups[casts][FacingOf(corners)];
         group.insert(group.end(), corners.begin(), corners.end());
     }
+    AddPieces(member, groupSizes);
     if (!member.CastsShadows()) return;
     for (size_t i = 0; i < data.shadowOnlyIndices.size(); i += 3) {
         const std::span corners = std::span(data.shadowOnlyIndices).subspan(i, 3);
         for (const size_t corner : {size_t{0}, second, 3 - second})
             _merged.shadowOnlyIndices.push_back(first + corners[corner]);
+    }
+}
+
+void StaticBatches::AddPieces(const Renderer& member, const std::array<size_t, kFacings * 2>& groupSizes) {
+    for (size_t group = 0; group < groupSizes.size(); ++group) {
+        const size_t end = _groups[group / kFacings][group % kFacings].size();
+        if (end == groupSizes[group]) continue;
+        _groupPieces[group / kFacings][group % kFacings].push_back({static_cast<uint32_t>(groupSizes[group]),
+                                                                    static_cast<uint32_t>(end - groupSizes[group]),
+                                                                    member.WorldBounds()});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -54,9 +55,13 @@ void SurfacePass::DrawCasters(const SurfaceQueue& queue) {
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
     _device.programs.Use(ProgramKind::Depth);
-    for (const GpuMesh* mesh : queue.casterBatches) {
+    for (const auto& [mesh, shown] : queue.casterBatches) {
         mesh->Bind();
-        _device.Draw(GL_TRIANGLES, 0, mesh->ShadowIndexCount());
+        _device.Draw(GL_TRIANGLES, 0, mesh->FirstIndex());
+        for (const FaceRun& range : shown) {
+            const uint32_t end = std::min(range.first + range.count, mesh->ShadowIndexCount());
+            if (end > range.first) _device.Draw(GL_TRIANGLES, range.first, end - range.first);
+        }
     }
 }
 
@@ -95,9 +100,21 @@ void SurfacePass::DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, 
         UseMaterial(*material, camera, features);
         for (const BatchRun& run : _batchRuns) {
             if (run.group != group) continue;
-            run.batch->mesh->Bind();
-            _device.Draw(GL_TRIANGLES, run.run->first, run.run->count);
+            DrawShown(*run.batch, *run.run);
         }
+    }
+}
+
+/// The members of the run that the picture may show, in the run's order.
+void SurfacePass::DrawShown(const SurfaceQueue::BatchItem& batch, const FaceRun& run) {
+    const uint32_t runEnd = run.first + run.count;
+    bool isBound = false;
+    for (const FaceRun& range : batch.shown) {
+        const uint32_t first = std::max(range.first, run.first);
+        const uint32_t end = std::min(range.first + range.count, runEnd);
+        if (end <= first) continue;
+        if (!std::exchange(isBound, true)) batch.mesh->Bind();
+        _device.Draw(GL_TRIANGLES, first, end - first);
     }
 }
 

@@ -25,6 +25,7 @@ private:
     void ForEachRun(std::span<const Item> items, DrawRun draw);
     void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
     void DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera, unsigned lighting);
+    void DrawShown(const SurfaceQueue::BatchItem& batch, const FaceRun& run);
     void GroupBatchRuns(std::span<const SurfaceQueue::BatchItem> batches, unsigned lighting);
     const Program& UseMaterial(const Material& material, const Camera& camera, unsigned features);
 

@@ -102,13 +102,19 @@ void SurfaceQueue::Cull(const Camera& camera, const ViewVolume& volume) {
 }
 
 void SurfaceQueue::CullBatches(const Camera& camera, const ViewVolume& volume) {
+    // A batch in view stays in the list even where none of its members is, as it decides the order of the programs.
     for (auto& [key, batch] : _statics.Batches()) {
-        if (!camera.Sees(key.layer)) continue;
-        if (volume.Sees(batch.bounds)) batches.push_back({&_statics.MeshOf(batch), key.material, batch.bounds.Max().y});
+        if (!camera.Sees(key.layer) || !volume.Sees(batch.bounds)) continue;
+        const GpuMesh& mesh = _statics.MeshOf(batch);
+        const auto shown = StaticBatches::Show(batch, [&](const Bounds& bounds) { return volume.Sees(bounds); });
+        batches.push_back({&mesh, key.material, batch.bounds.Max().y, shown});
     }
     for (auto& [key, batch] : _casterStatics.Batches()) {
-        if (!camera.Sees(key.layer)) continue;
-        if (volume.SeesShadowOf(batch.bounds)) casterBatches.push_back(&_casterStatics.MeshOf(batch));
+        if (!camera.Sees(key.layer) || !volume.SeesShadowOf(batch.bounds)) continue;
+        const GpuMesh& mesh = _casterStatics.MeshOf(batch);
+        const auto shown =
+            StaticBatches::Show(batch, [&](const Bounds& bounds) { return volume.SeesShadowOf(bounds); });
+        if (!shown.empty() || mesh.FirstIndex() > 0) casterBatches.push_back({&mesh, shown});
     }
 }
 

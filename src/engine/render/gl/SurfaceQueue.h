@@ -53,6 +53,14 @@ public:
         const GpuMesh* mesh;
         const Material* material;
         float top;
+        /// The index ranges of its members that the picture may show, which may be none.
+        std::span<const FaceRun> shown;
+    };
+
+    struct CasterBatch {
+        const GpuMesh* mesh;
+        /// The index ranges of its members whose shadows may fall in view.
+        std::span<const FaceRun> shown;
     };
 
     /// Once for each picture, before any camera.
@@ -66,7 +74,7 @@ public:
     std::vector<Item> blended;
     /// The blended ones whose renderer shows through, which are drawn after the effects.
     std::vector<Item> marks;
-    std::vector<const GpuMesh*> casterBatches;
+    std::vector<CasterBatch> casterBatches;
     std::vector<BatchItem> batches;
     /// Where the skinned meshes in view stand, but for those that have sunk into the ground.
     std::vector<Vector3> characters;
