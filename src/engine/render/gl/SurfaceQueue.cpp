@@ -50,10 +50,13 @@ struct SurfaceQueue::Placed {
 
 bool ViewVolume::SeesShadowOf(const Bounds& bounds) const {
     if (!sunFrustum || !sunFrustum->Intersects(bounds)) return false;
+    // The bounds swept down the sun's rays to the ground lie outside a plane only where both their ends do.
     const float length = std::max(bounds.Max().y, 0.f) / std::max(toSun.y, kLowestSun);
-    Bounds swept = bounds;
-    swept.Encapsulate(Bounds{bounds.center - toSun * length, bounds.extents});
-    return Sees(swept);
+    const Vector3 ground = bounds.center - toSun * length;
+    return std::ranges::all_of(frustum.planes, [&](const Plane& plane) {
+        const float reach = Vector3::Dot(Vector3::Max(plane.normal, -plane.normal), bounds.extents);
+        return std::max(plane.SignedDistance(bounds.center), plane.SignedDistance(ground)) >= -reach;
+    });
 }
 
 void SurfaceQueue::Gather() {
