@@ -147,6 +147,22 @@ TEST_F(DrawingTest, ACrowdIsDrawnInOneCallAPassWithEachInItsOwnPose) {
     EXPECT_EQ(Graphics::LastFrameStats().calls, 3) << "shadows, the shade underfoot and the bodies";
 }
 
+TEST_F(DrawingTest, ACharacterJustOutOfViewIsNotDrawnThoughItsGenerousBoundsReachIn) {
+    Quality::SetLevel(0);
+    SceneObject& walker = Instantiate(Content::Load<SceneObject>("templates/sample/Walker"), {0, 0, -30}, {});
+    const int bodyTriangles = walker.GetComponent<Renderer>()->SharedMesh()->TriangleCount();
+    Graphics::Capture();
+    const int far = Graphics::LastFrameStats().triangles;
+    // Behind the picture's lower edge, and within what its bounds would keep.
+    walker.SetPosition({0, 0, -9.5f});
+    ASSERT_TRUE(_camera->ViewFrustum().Intersects(walker.GetComponent<Renderer>()->WorldBounds()));
+    Graphics::Capture();
+    EXPECT_LT(Graphics::LastFrameStats().triangles, far + bodyTriangles);
+    walker.SetPosition({0, 0, -7});
+    Graphics::Capture();
+    EXPECT_GE(Graphics::LastFrameStats().triangles, far + bodyTriangles);
+}
+
 TEST_F(DrawingTest, TheHoleOpensOnlyWhatStandsBeforeItsMiddle) {
     Material& material = Content::Load<Material>("materials/SeeThrough");
     Place(R"({"box": [12, 6, 1], "on": [0, 0, -2]}, {"quad": 9, "color": "#ff0000"},

@@ -95,7 +95,7 @@ unsigned CameraPass::PrepareSurfaces(const Camera& camera, ViewUniforms& view) {
         _shadowMap.Fit(camera, Light::Sun()->Object().Rotation(), RenderSettings::Shown().shadowDistance, view);
         volume.sunFrustum = Frustum::FromMatrix(_shadowMap.ViewProjection());
     }
-    _surfaceQueue.Cull(camera, volume);
+    _surfaceQueue.Cull(camera, volume, _device.assets);
     if (_surfaceQueue.IsEmpty()) return 0;
 
     _surfaceQueue.matrices.Upload();

@@ -31,4 +31,17 @@ void GpuMesh::Upload(const MeshData& data, std::vector<FaceRun> runs) {
     _runs = std::move(runs);
     if (_runs.empty()) _runs.push_back({0, _indexCount});
     for (FaceRun& run : _runs) run.first += _firstIndex;
+    MeasureBones(data);
+}
+
+void GpuMesh::MeasureBones(const MeshData& data) {
+    _boneBounds.clear();
+    if (data.bones.empty()) return;
+    _boneBounds.resize(data.bones.size() + 1);
+    for (const MeshVertex& vertex : data.vertices) {
+        if (vertex.bone >= _boneBounds.size()) return _boneBounds.clear();
+        std::optional<Bounds>& bounds = _boneBounds[vertex.bone];
+        if (!bounds) bounds = Bounds{vertex.position, {}};
+        bounds->Encapsulate(vertex.position);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -27,8 +29,13 @@ public:
     uint32_t ShadowIndexCount() const { return _shadowIndexCount; }
     std::span<const FaceRun> Runs() const { return _runs; }
     bool HasGrain() const { return _hasGrain; }
+    /// For a skinned mesh, the box around the corners that each bone carries, the first for those that the object
+    /// carries; none where a corner names a bone that the mesh does not have.
+    std::span<const std::optional<Bounds>> BoneBounds() const { return _boneBounds; }
 
 private:
+    void MeasureBones(const MeshData& data);
+
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
@@ -37,4 +44,5 @@ private:
     uint32_t _shadowIndexCount = 0;
     std::vector<FaceRun> _runs;
     bool _hasGrain = false;
+    std::vector<std::optional<Bounds>> _boneBounds;
 };

@@ -13,6 +13,8 @@ namespace {
 
 /// Shadows are taken to be no longer than those of a sun this high.
 constexpr float kLowestSun = 0.15f;
+/// Around the boxes of a posed mesh, for the rounding of the turned corners.
+constexpr float kPosedMargin = 0.01f;
 
 const Material& OrDefault(const Material* material) { return material ? *material : Material::Default(); }
 
@@ -85,8 +87,9 @@ void SurfaceQueue::Clear() {
     matrices.Clear();
 }
 
-void SurfaceQueue::Cull(const Camera& camera, const ViewVolume& volume) {
+void SurfaceQueue::Cull(const Camera& camera, const ViewVolume& volume, GpuAssets& assets) {
     Clear();
+    _assets = &assets;
     _eye = camera.Object().Position();
     CullBatches(camera, volume);
     for (const Renderer* renderer : _loose) {
@@ -124,14 +127,22 @@ void SurfaceQueue::CullBatches(const Camera& camera, const ViewVolume& volume) {
 void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     Instance instance = LookOf(placed.material, placed.renderer);
     const bool isOpaque = placed.material.BlendMode() == Blend::Opaque && instance.tint.a >= 1;
-    const bool isSeen = instance.tint.a > 0 && volume.Sees(placed.bounds);
-    const bool casts =
+    const bool maySee = instance.tint.a > 0 && volume.Sees(placed.bounds);
+    const bool mayCast =
         isOpaque && (!placed.renderer || placed.renderer->CastsShadows()) && volume.SeesShadowOf(placed.bounds);
+    if (!maySee && !mayCast) return;
+
+    const std::span<const Matrix4> pose = placed.renderer ? placed.renderer->Pose() : std::span<const Matrix4>();
+    // The shade under a character may show where the character does not.
+    if (maySee && !pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
+    // A skinned mesh's own bounds are generous, so it is looked for again where its bones hold its corners.
+    const std::optional<Bounds> posed = pose.empty() ? std::nullopt : PosedBounds(placed, pose);
+    const bool isSeen = maySee && (!posed || volume.Sees(*posed));
+    const bool casts = mayCast && (!posed || volume.SeesShadowOf(*posed));
     if (!isSeen && !casts) return;
 
     instance.firstMatrix = static_cast<float>(matrices.Count());
     matrices.Add(placed.localToWorld);
-    const std::span<const Matrix4> pose = placed.renderer ? placed.renderer->Pose() : std::span<const Matrix4>();
     for (size_t bone = 0; bone < placed.mesh.Data().bones.size(); ++bone) {
         matrices.Add(bone < pose.size() ? pose[bone] : placed.localToWorld);
     }
@@ -139,7 +150,6 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     const bool isMirrored = placed.localToWorld.Determinant() < 0;
     if (casts) casters.push_back({&placed.mesh, nullptr, isMirrored, 0, instance});
     if (!isSeen) return;
-    if (!pose.empty() && isOpaque && placed.bounds.center.y > 0) characters.push_back(placed.bounds.center);
     const Item item{&placed.mesh, &placed.material, isMirrored, Vector3::Distance(placed.bounds.center, _eye),
                     instance};
     if (!isOpaque && placed.renderer && placed.renderer->ShowsThrough()) {
@@ -148,6 +158,22 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
         return;
     }
     (isOpaque ? opaque : blended).push_back(item);
+}
+
+/// Each bone's box is turned with it, as the vertex shader turns its corners.
+std::optional<Bounds> SurfaceQueue::PosedBounds(const Placed& placed, std::span<const Matrix4> pose) {
+    const std::span<const std::optional<Bounds>> bones = _assets->Get(placed.mesh).BoneBounds();
+    if (bones.empty()) return std::nullopt;
+    std::optional<Bounds> posed;
+    for (size_t bone = 0; bone < bones.size(); ++bone) {
+        if (!bones[bone]) continue;
+        const Matrix4& matrix = bone > 0 && bone <= pose.size() ? pose[bone - 1] : placed.localToWorld;
+        const Bounds turned = bones[bone]->Transformed(matrix);
+        if (!posed) posed = turned;
+        posed->Encapsulate(turned);
+    }
+    if (posed) posed->extents += Vector3::One() * kPosedMargin;
+    return posed;
 }
 
 void SurfaceQueue::Sort() {

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuAssets.h"
 #include "engine/render/gl/MatrixTexture.h"
 #include "engine/render/gl/StaticBatches.h"
 
@@ -65,7 +66,8 @@ public:
 
     /// Once for each picture, before any camera.
     void Gather();
-    void Cull(const Camera& camera, const ViewVolume& volume);
+    /// Uploads the skinned meshes that it looks for, as it finds where their bones hold them.
+    void Cull(const Camera& camera, const ViewVolume& volume, GpuAssets& assets);
 
     bool IsEmpty() const { return opaque.empty() && blended.empty() && marks.empty() && batches.empty(); }
 
@@ -86,6 +88,7 @@ private:
     void Clear();
     void CullBatches(const Camera& camera, const ViewVolume& volume);
     void Add(const Placed& placed, const ViewVolume& volume);
+    std::optional<Bounds> PosedBounds(const Placed& placed, std::span<const Matrix4> pose);
     void Sort();
 
     StaticBatches _statics{12};
@@ -94,5 +97,6 @@ private:
     /// larger squares, as level surfaces that meet in them would be drawn in another order.
     StaticBatches _casterStatics{8};
     std::vector<const Renderer*> _loose;
+    GpuAssets* _assets = nullptr;
     Vector3 _eye;
 };
