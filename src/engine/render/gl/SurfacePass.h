@@ -23,6 +23,7 @@ private:
 
     template <class DrawRun>
     void ForEachRun(std::span<const Item> items, DrawRun draw);
+    void DrawFigures(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
     void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
     void DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera, unsigned lighting);
     void GroupBatchRuns(std::span<const SurfaceQueue::BatchItem> batches, unsigned lighting);
@@ -38,6 +39,8 @@ private:
     GlDevice& _device;
     /// Which half of a mark that shows through is drawn: 1 the far one, -1 the near one.
     float _side = 1;
+    /// How far toward the eye what is drawn where other things hide it is brought, in metres.
+    float _nearerBy = 0;
     std::vector<BatchRun> _batchRuns;
     std::vector<std::pair<const Material*, unsigned>> _groups;
     GlBuffer _instanceBuffer;

@@ -58,6 +58,7 @@ bool ViewVolume::SeesShadowOf(const Bounds& bounds) const {
 
 void SurfaceQueue::Gather() {
     _loose.clear();
+    _figureParts.clear();
     _statics.Begin();
     _casterStatics.Begin();
     for (const Renderer* renderer : Renderer::Active()) {
@@ -69,13 +70,23 @@ void SurfaceQueue::Gather() {
         } else {
             _loose.push_back(renderer);
         }
+        if (renderer->ShowsThrough() && renderer->Reveals()) GatherFigure(*renderer);
     }
     _statics.End();
     _casterStatics.End();
 }
 
+void SurfaceQueue::GatherFigure(const Renderer& mark) {
+    mark.Reveals()->FindComponentInChildren<Renderer>([&](const Renderer& part) {
+        if (part.IsActiveAndEnabled()) _figureParts.emplace_back(&part, mark.RevealColor());
+        return false;
+    });
+}
+
 void SurfaceQueue::Clear() {
-    for (std::vector<Item>* items : {&casters, &opaque, &blended, &marks}) items->clear();
+    for (std::vector<Item>* items : {&casters, &opaque, &blended, &marks, &figures, &silhouettes, &revealingMarks}) {
+        items->clear();
+    }
     casterBatches.clear();
     batches.clear();
     characters.clear();
@@ -136,6 +147,15 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     if (!isOpaque && placed.renderer && placed.renderer->ShowsThrough()) {
         marks.push_back(item);
         marks.back().heldSizeBeyond = placed.renderer->HeldSizeBeyond();
+        if (placed.renderer->Reveals()) revealingMarks.push_back(marks.back());
+        return;
+    }
+    const auto part =
+        isOpaque ? std::ranges::find(_figureParts, placed.renderer, &FigurePart::first) : _figureParts.end();
+    if (part != _figureParts.end()) {
+        figures.push_back(item);
+        silhouettes.push_back(item);
+        silhouettes.back().instance = {part->second, Color::Clear(), instance.firstMatrix, 0};
         return;
     }
     (isOpaque ? opaque : blended).push_back(item);
@@ -144,6 +164,8 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
 void SurfaceQueue::Sort() {
     std::ranges::sort(casters, {}, CallKey);
     std::ranges::sort(opaque, {}, CallKey);
+    std::ranges::sort(figures, {}, CallKey);
+    std::ranges::sort(silhouettes, {}, CallKey);
     std::ranges::sort(blended, std::greater(), &Item::distance);
     std::ranges::sort(marks, std::greater(), &Item::distance);
     // The camera looks down, so the tallest hide the most, and the ground is shaded only where it shows.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -59,13 +60,20 @@ public:
     void Gather();
     void Cull(const Camera& camera, const ViewVolume& volume);
 
-    bool IsEmpty() const { return opaque.empty() && blended.empty() && marks.empty() && batches.empty(); }
+    bool IsEmpty() const {
+        return opaque.empty() && figures.empty() && blended.empty() && marks.empty() && batches.empty();
+    }
 
     std::vector<Item> casters;
     std::vector<Item> opaque;
     std::vector<Item> blended;
     /// The blended ones whose renderer shows through, which are drawn after the effects.
     std::vector<Item> marks;
+    /// The opaque meshes of the figures that marks reveal, which are drawn after the other opaque ones; the same in
+    /// their marks' colours, to be drawn where those hide them; and the marks that reveal them.
+    std::vector<Item> figures;
+    std::vector<Item> silhouettes;
+    std::vector<Item> revealingMarks;
     std::vector<const GpuMesh*> casterBatches;
     std::vector<BatchItem> batches;
     /// Where the skinned meshes in view stand, but for those that have sunk into the ground.
@@ -77,6 +85,7 @@ private:
 
     void Clear();
     void CullBatches(const Camera& camera, const ViewVolume& volume);
+    void GatherFigure(const Renderer& mark);
     void Add(const Placed& placed, const ViewVolume& volume);
     void Sort();
 
@@ -86,5 +95,8 @@ private:
     /// larger squares, as level surfaces that meet in them would be drawn in another order.
     StaticBatches _casterStatics{8};
     std::vector<const Renderer*> _loose;
+    /// The meshes of the figures that marks reveal, with the colour of each one's mark.
+    using FigurePart = std::pair<const Renderer*, Color>;
+    std::vector<FigurePart> _figureParts;
     Vector3 _eye;
 };
