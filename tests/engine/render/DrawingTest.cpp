@@ -213,9 +213,18 @@ TEST_F(DrawingTest, AMarkRevealsItsFigureAndItsFarHalfWhereSomethingElseHidesThe
 
     // What stands just before the figure, as the ground does before a sunken foot, does not count.
     DestroyNow(&wall);
-    Place(R"({"box": [2, 3, 0.04], "on": [0, 0, -0.45], "color": "#ffffff"})");
+    Renderer& board = Place(R"({"box": [2, 3, 0.04], "on": [0, 0, -0.45], "color": "#ffffff"})");
     Step();
     EXPECT_FALSE(isGreenAt(body));
+
+    // Through the smoke before it, the figure keeps much of its own colour.
+    DestroyNow(&board.Object());
+    Spawn(R"({"position": [0, 1.2, -1.2], "components": {"ParticleEffect": {"_recipe": {"loop": true, "emitters": [
+        {"rate": 60, "life": 1, "speed": 0, "shape": "Disc", "size": 2, "colors": ["#ffffffff"]}]}}}})");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isBlueAt(body));
+    const Color smoke = ColorAt({0.6f, 1.2f, -1.2f});
+    EXPECT_GT(std::min(smoke.r, smoke.b), 0.8f) << "beside it, the smoke is as thick as ever";
 }
 
 TEST_F(DrawingTest, ChangedMeshesRequestsAndParticlesShow) {

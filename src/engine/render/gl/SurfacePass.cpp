@@ -97,10 +97,14 @@ void SurfacePass::DrawFigures(const SurfaceQueue& queue, const Camera& camera, u
     DrawInstances(queue.figures, camera, lighting);
 }
 
-/// The far half stays behind what stands before it, the character in the mark above all.
+/// The far half stays behind what stands before it, the character in the mark above all. A revealed figure is drawn
+/// again where it is in view, in part, so that it shows through the effects: over itself, it is as it was.
 void SurfacePass::DrawMarks(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     if (queue.marks.empty()) return;
     GlDevice::SetDepthMode(DepthMode::Test);
+    glDepthFunc(GL_EQUAL);
+    DrawInstances(queue.figuresOverEffects, camera, lighting);
+    glDepthFunc(GL_LEQUAL);
     _side = 1;
     DrawInstances(queue.marks, camera, lighting | kSided);
     GlDevice::SetDepthMode(DepthMode::Ignore);

@@ -16,6 +16,7 @@ public:
     /// `lighting` holds the program features for the shadows that there are.
     void Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
     /// The marks that show through, over all that has been drawn: the near half of each over what stands before it.
+    /// The figures that they reveal show through the effects in part.
     void DrawMarks(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
 
 private:

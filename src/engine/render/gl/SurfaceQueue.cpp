@@ -13,6 +13,8 @@ namespace {
 
 /// Shadows are taken to be no longer than those of a sun this high.
 constexpr float kLowestSun = 0.15f;
+/// How much of a revealed figure shows through the fire and smoke before it.
+constexpr float kFigureOverEffects = 0.65f;
 
 const Material& OrDefault(const Material* material) { return material ? *material : Material::Default(); }
 
@@ -84,7 +86,8 @@ void SurfaceQueue::GatherFigure(const Renderer& mark) {
 }
 
 void SurfaceQueue::Clear() {
-    for (std::vector<Item>* items : {&casters, &opaque, &blended, &marks, &figures, &silhouettes, &revealingMarks}) {
+    for (std::vector<Item>* items :
+         {&casters, &opaque, &blended, &marks, &figures, &silhouettes, &figuresOverEffects, &revealingMarks}) {
         items->clear();
     }
     casterBatches.clear();
@@ -156,6 +159,8 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
         figures.push_back(item);
         silhouettes.push_back(item);
         silhouettes.back().instance = {part->second, Color::Clear(), instance.firstMatrix, 0};
+        figuresOverEffects.push_back(item);
+        figuresOverEffects.back().instance.tint.a = kFigureOverEffects;
         return;
     }
     (isOpaque ? opaque : blended).push_back(item);
@@ -166,6 +171,7 @@ void SurfaceQueue::Sort() {
     std::ranges::sort(opaque, {}, CallKey);
     std::ranges::sort(figures, {}, CallKey);
     std::ranges::sort(silhouettes, {}, CallKey);
+    std::ranges::sort(figuresOverEffects, {}, CallKey);
     std::ranges::sort(blended, std::greater(), &Item::distance);
     std::ranges::sort(marks, std::greater(), &Item::distance);
     // The camera looks down, so the tallest hide the most, and the ground is shaded only where it shows.

@@ -70,9 +70,11 @@ public:
     /// The blended ones whose renderer shows through, which are drawn after the effects.
     std::vector<Item> marks;
     /// The opaque meshes of the figures that marks reveal, which are drawn after the other opaque ones; the same in
-    /// their marks' colours, to be drawn where those hide them; and the marks that reveal them.
+    /// their marks' colours, to be drawn where those hide them; the same again, partly clear, to be drawn over the
+    /// effects where they are in view; and the marks that reveal them.
     std::vector<Item> figures;
     std::vector<Item> silhouettes;
+    std::vector<Item> figuresOverEffects;
     std::vector<Item> revealingMarks;
     std::vector<const GpuMesh*> casterBatches;
     std::vector<BatchItem> batches;
