@@ -21,7 +21,9 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
         .Field("_flash", &Renderer::_flash)
         .Field("_castsShadows", &Renderer::_castsShadows)
         .Field("_showsThrough", &Renderer::_showsThrough)
-        .Field("_heldSizeBeyond", &Renderer::_heldSizeBeyond);
+        .Field("_heldSizeBeyond", &Renderer::_heldSizeBeyond)
+        .Field("_reveals", &Renderer::_reveals)
+        .Field("_revealColor", &Renderer::_revealColor);
 }
 
 std::span<Renderer* const> Renderer::Active() { return activeRenderers; }

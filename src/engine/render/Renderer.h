@@ -8,6 +8,7 @@
 
 class Material;
 class Mesh;
+class SceneObject;
 
 /// Draws a mesh with a material while it is enabled.
 class Renderer : public Component {
@@ -45,6 +46,11 @@ public:
     /// In metres; 0 for none. Farther than this from the eye, a mark that shows through grows so that on the screen it
     /// keeps the size that it has there: a wide look at the scene keeps the player's ring as large as play shows it.
     float HeldSizeBeyond() const { return _heldSizeBeyond; }
+    /// For a mark that shows through: the figure that it stands round, or null. Where other things hide the figure's
+    /// meshes or the mark's far half, they are drawn over them, the meshes flat in `RevealColor`, so that the figure
+    /// can be found under a roof or in a crowd; where they are in view, they are drawn as they are.
+    SceneObject* Reveals() const { return _reveals; }
+    Color RevealColor() const { return _revealColor; }
 
     virtual Bounds WorldBounds() const = 0;
 
@@ -66,6 +72,8 @@ private:
     bool _castsShadows = true;
     bool _showsThrough = false;
     float _heldSizeBeyond = 0;
+    Ref<SceneObject> _reveals;
+    Color _revealColor = Color::White();
     PropertyBlock _properties;
     size_t _activeIndex = 0;
 };

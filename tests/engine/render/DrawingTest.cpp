@@ -213,6 +213,48 @@ TEST_F(DrawingTest, AMarkThatShowsThroughLiesOverTheSmokeAndItsNearHalfOverTheCr
     EXPECT_TRUE(IsRedAt({0, 0.05f, -5.5f}));
 }
 
+TEST_F(DrawingTest, AMarkRevealsItsFigureAndItsFarHalfWhereSomethingElseHidesThem) {
+    Place(R"({"quad": 30, "grain": 0, "color": "grey"})");
+    Spawn(R"({"children": [
+        {"name": "Figure", "components": {"MeshRenderer": {"_mesh": {"parts": [
+            {"box": [0.8, 3, 0.8], "on": [0, 0, 0], "color": "#0000ff"}]}}}},
+        {"name": "Ring", "components": {"MeshRenderer": {"_mesh": {"parts": [
+            {"disc": 2, "hole": 1.4, "sides": 24, "at": [0, 0.05, 0], "color": "#ff0000"}]},
+            "_material": "materials/Marker", "_castsShadows": false, "_showsThrough": true,
+            "_reveals": "../Figure", "_revealColor": "#00ff00"}}}]})");
+    const auto isGreenAt = [&](Vector3 world) { return ColorAt(world).g > 2 * ColorAt(world).b; };
+    const auto isBlueAt = [&](Vector3 world) { return ColorAt(world).b > 2 * ColorAt(world).g; };
+    const Vector3 body{0, 1, 0}, farSide{1.2f, 0.05f, 1.2f}, aside{1.7f, 0.05f, 0.5f};
+    Step();
+    EXPECT_TRUE(isBlueAt(body));
+    EXPECT_FALSE(IsRedAt({0, 0.05f, 1.7f})) << "behind the figure itself";
+    EXPECT_TRUE(IsRedAt(farSide));
+
+    SceneObject& wall = Spawn(R"({"components": {"MeshRenderer": {"_mesh": {"parts": [
+        {"box": [4, 4, 0.4], "on": [0, 0, -1], "color": "#ffffff"}]}}}})");
+    Step();
+    EXPECT_TRUE(isGreenAt(body));
+    EXPECT_TRUE(isGreenAt({0, 3, 0}));
+    EXPECT_TRUE(IsRedAt(farSide));
+    EXPECT_TRUE(IsRedAt(aside));
+    EXPECT_FALSE(isGreenAt({1.5f, 1, 0})) << "beside the figure";
+
+    // What stands just before the figure, as the ground does before a sunken foot, does not count.
+    DestroyNow(&wall);
+    Renderer& board = Place(R"({"box": [2, 3, 0.04], "on": [0, 0, -0.45], "color": "#ffffff"})");
+    Step();
+    EXPECT_FALSE(isGreenAt(body));
+
+    // Through the smoke before it, the figure keeps much of its own colour.
+    DestroyNow(&board.Object());
+    Spawn(R"({"position": [0, 1.2, -1.2], "components": {"ParticleEffect": {"_recipe": {"loop": true, "emitters": [
+        {"rate": 60, "life": 1, "speed": 0, "shape": "Disc", "size": 2, "colors": ["#ffffffff"]}]}}}})");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isBlueAt(body));
+    const Color smoke = ColorAt({0.6f, 1.2f, -1.2f});
+    EXPECT_GT(std::min(smoke.r, smoke.b), 0.8f) << "beside it, the smoke is as thick as ever";
+}
+
 TEST_F(DrawingTest, ChangedMeshesRequestsAndParticlesShow) {
     Mesh& mesh = *Place(R"({"quad": 1, "color": "#ff0000"})").SharedMesh();
     EXPECT_FALSE(IsRedAt({3, 0, 0}));

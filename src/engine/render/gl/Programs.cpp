@@ -11,8 +11,9 @@
 namespace {
 
 /// In the order of `ProgramFeature` and of `TextureUnit`.
-constexpr std::array kFeatureNames{"INSTANCED", "TEXTURED", "UNLIT",   "HOLE",      "SHADOWS", "SOFT_SHADOWS",
-                                   "FACING_UP", "LIVELY",   "UPRIGHT", "GRAINLESS", "SIDED"};
+constexpr std::array kFeatureNames{"INSTANCED",    "TEXTURED",  "UNLIT",  "HOLE",    "SHADOWS",
+                                   "SOFT_SHADOWS", "FACING_UP", "LIVELY", "UPRIGHT", "GRAINLESS",
+                                   "SIDED",        "FLAT",      "NEARER"};
 constexpr std::array kSamplerNames{"uTexture", "uMatrices", "uShadowMap", "uLightMap", "uGrain"};
 
 std::pair<const char*, const char*> SourcesOf(ProgramKind kind) {
@@ -74,6 +75,7 @@ Program Build(ProgramKind kind, unsigned features) {
     program.flipped = glGetUniformLocation(program.name, "uFlipped");
     program.side = glGetUniformLocation(program.name, "uSide");
     program.heldSize = glGetUniformLocation(program.name, "uHeldSizeBeyond");
+    program.nearerBy = glGetUniformLocation(program.name, "uNearerBy");
     return program;
 }
 

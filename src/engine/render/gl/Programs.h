@@ -24,6 +24,11 @@ enum ProgramFeature : unsigned {
     kGrainless = 512,
     /// For marks that show through, of which one half is drawn at a time.
     kSided = 1024,
+    /// For a figure's silhouette: the copy's colour alone, unlit.
+    kFlat = 2048,
+    /// For what is drawn where other things hide it: brought toward the eye by a given length, so that what stands only
+    /// just before it does not count.
+    kNearer = 4096,
 };
 
 /// Numbers that the shaders share with the code that feeds them.
@@ -43,6 +48,7 @@ struct Program {
     GLint flipped = -1;
     GLint side = -1;
     GLint heldSize = -1;
+    GLint nearerBy = -1;
 };
 
 /// Compiles each variant when it is first used.

@@ -39,6 +39,9 @@ uniform sampler2D uMatrices;
 #ifdef SIDED
 uniform float uHeldSizeBeyond; // metres from the eye, beyond which a mark grows to keep its size on the screen
 #endif
+#ifdef NEARER
+uniform float uNearerBy; // metres toward the eye
+#endif
 
 #ifndef DEPTH_ONLY
 out vec3 vFromEye;
@@ -85,10 +88,19 @@ void main() {
     vec3 origin = MatrixOrigin();
     if (uHeldSizeBeyond > 0.0) world = origin + (world - origin) * max(distance(origin, uEye) / uHeldSizeBeyond, 1.0);
 #endif
+#ifdef NEARER
+    // Along the line of sight, so that it stays where it is on the screen.
+    gl_Position = uViewProjection * vec4(world + normalize(uEye - world) * uNearerBy, 1.0);
+#else
     gl_Position = uViewProjection * vec4(world, 1.0);
+#endif
 #ifndef DEPTH_ONLY
     vFromEye = world - uEye;
+#ifdef FLAT
+    vColor = aTint;
+#else
     vColor = aColor * aTint;
+#endif
     vec3 glow = aGlow.rgb * aTint.rgb;
     vGlowAndGrain = vec4(glow * glow * max(aGlow.a, uNight), aBoneAndGrain.y / 255.0);
 #ifdef LIVELY

@@ -25,6 +25,13 @@ void PointAtInstance(GLuint buffer, size_t index) {
     for (const GLuint attribute : {kTint, kFlash, kMatrixAndShimmer}) glVertexAttribDivisor(attribute, 1);
 }
 
+/// What hides a revealed figure counts once it stands this far before it along the line of sight: the ground that a
+/// foot sinks into, or a hand laid on it, does not.
+constexpr float kFigureNearerBy = 0.35f;
+/// And what hides the far half of its mark counts only if it stands well above it, as a roof or a wall does: those who
+/// stand in the mark still hide it, as before.
+constexpr float kMarkNearerBy = 2;
+
 unsigned GrainOf(const GpuMesh& mesh) { return mesh.HasGrain() ? 0u : unsigned{kGrainless}; }
 
 }  // namespace
@@ -73,14 +80,36 @@ void SurfacePass::Draw(const SurfaceQueue& queue, const Camera& camera, unsigned
     DrawBatches(queue.batches, camera, lighting);
     if (!queue.batches.empty() && _device.Description().isSoftware) glFlush();
     DrawInstances(queue.opaque, camera, lighting);
+    DrawFigures(queue, camera, lighting);
     GlDevice::SetDepthMode(DepthMode::Test);
     DrawInstances(queue.blended, camera, lighting);
 }
 
-/// The far half stays behind what stands before it, the character in the mark above all.
+/// What hides a revealed figure has been drawn, but not the figure itself, so that its silhouette and its mark's far
+/// half are drawn where something else stands before them, and not where its own parts do. The figure then covers its
+/// silhouette where it is in view.
+void SurfacePass::DrawFigures(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
+    if (queue.figures.empty() && queue.revealingMarks.empty()) return;
+    GlDevice::SetDepthMode(DepthMode::Test);
+    glDepthFunc(GL_GREATER);
+    _side = 1;
+    _nearerBy = kMarkNearerBy;
+    DrawInstances(queue.revealingMarks, camera, lighting | kSided | kNearer);
+    _nearerBy = kFigureNearerBy;
+    DrawInstances(queue.silhouettes, camera, kFlat | kNearer);
+    glDepthFunc(GL_LEQUAL);
+    GlDevice::SetDepthMode(DepthMode::TestAndWrite);
+    DrawInstances(queue.figures, camera, lighting);
+}
+
+/// The far half stays behind what stands before it, the character in the mark above all. A revealed figure is drawn
+/// again where it is in view, in part, so that it shows through the effects: over itself, it is as it was.
 void SurfacePass::DrawMarks(const SurfaceQueue& queue, const Camera& camera, unsigned lighting) {
     if (queue.marks.empty()) return;
     GlDevice::SetDepthMode(DepthMode::Test);
+    glDepthFunc(GL_EQUAL);
+    DrawInstances(queue.figuresOverEffects, camera, lighting);
+    glDepthFunc(GL_LEQUAL);
     _side = 1;
     DrawInstances(queue.marks, camera, lighting | kSided);
     GlDevice::SetDepthMode(DepthMode::Ignore);
@@ -149,13 +178,15 @@ void SurfacePass::DrawInstances(std::span<const Item> items, const Camera& camer
 const Program& SurfacePass::UseMaterial(const Material& material, const Camera& camera, unsigned features) {
     const Shader& shader = material.UsedShader();
     const float holeSize = shader.CutsHole() ? material.Properties().GetFloat(ShaderProperty::Size) : 0;
-    if (!shader.IsLit()) features = (features & (kInstanced | kLively | kSided)) | kUnlit;
+    if (!shader.IsLit() || (features & kFlat))
+        features = (features & (kInstanced | kLively | kSided | kFlat | kNearer)) | kUnlit;
     if (holeSize > 0) features |= kHole;
-    if (material.MainTexture()) features |= kTextured;
+    if (material.MainTexture() && !(features & kFlat)) features |= kTextured;
 
     const Program& program = _device.programs.Use(ProgramKind::Surface, features);
     glUniform1f(program.cover, material.BlendMode() == Blend::Additive ? 0 : 1);
     if (features & kSided) glUniform1f(program.side, _side);
+    if (features & kNearer) glUniform1f(program.nearerBy, _nearerBy);
     SetCapability(GL_CULL_FACE, !material.IsTwoSided());
     if (material.MainTexture()) _device.assets.Bind(material.MainTexture());
     if (holeSize <= 0) return program;

@@ -16,6 +16,7 @@ public:
     /// `lighting` holds the program features for the shadows that there are.
     void Draw(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
     /// The marks that show through, over all that has been drawn: the near half of each over what stands before it.
+    /// The figures that they reveal show through the effects in part.
     void DrawMarks(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
 
 private:
@@ -23,6 +24,7 @@ private:
 
     template <class DrawRun>
     void ForEachRun(std::span<const Item> items, DrawRun draw);
+    void DrawFigures(const SurfaceQueue& queue, const Camera& camera, unsigned lighting);
     void DrawInstances(std::span<const Item> items, const Camera& camera, unsigned lighting);
     void DrawBatches(std::span<const SurfaceQueue::BatchItem> batches, const Camera& camera, unsigned lighting);
     void DrawShown(const SurfaceQueue::BatchItem& batch, const FaceRun& run);
@@ -39,6 +41,8 @@ private:
     GlDevice& _device;
     /// Which half of a mark that shows through is drawn: 1 the far one, -1 the near one.
     float _side = 1;
+    /// How far toward the eye what is drawn where other things hide it is brought, in metres.
+    float _nearerBy = 0;
     std::vector<BatchRun> _batchRuns;
     std::vector<std::pair<const Material*, unsigned>> _groups;
     GlBuffer _instanceBuffer;

@@ -15,6 +15,8 @@ namespace {
 constexpr float kLowestSun = 0.15f;
 /// Around the boxes of a posed mesh, for the rounding of the turned corners.
 constexpr float kPosedMargin = 0.01f;
+/// How much of a revealed figure shows through the fire and smoke before it.
+constexpr float kFigureOverEffects = 0.65f;
 
 const Material& OrDefault(const Material* material) { return material ? *material : Material::Default(); }
 
@@ -63,6 +65,7 @@ bool ViewVolume::SeesShadowOf(const Bounds& bounds) const {
 
 void SurfaceQueue::Gather() {
     _loose.clear();
+    _figureParts.clear();
     _statics.Begin();
     _casterStatics.Begin();
     for (const Renderer* renderer : Renderer::Active()) {
@@ -74,13 +77,24 @@ void SurfaceQueue::Gather() {
         } else {
             _loose.push_back(renderer);
         }
+        if (renderer->ShowsThrough() && renderer->Reveals()) GatherFigure(*renderer);
     }
     _statics.End();
     _casterStatics.End();
 }
 
+void SurfaceQueue::GatherFigure(const Renderer& mark) {
+    mark.Reveals()->FindComponentInChildren<Renderer>([&](const Renderer& part) {
+        if (part.IsActiveAndEnabled()) _figureParts.emplace_back(&part, mark.RevealColor());
+        return false;
+    });
+}
+
 void SurfaceQueue::Clear() {
-    for (std::vector<Item>* items : {&casters, &opaque, &blended, &marks}) items->clear();
+    for (std::vector<Item>* items :
+         {&casters, &opaque, &blended, &marks, &figures, &silhouettes, &figuresOverEffects, &revealingMarks}) {
+        items->clear();
+    }
     casterBatches.clear();
     batches.clear();
     characters.clear();
@@ -155,6 +169,17 @@ void SurfaceQueue::Add(const Placed& placed, const ViewVolume& volume) {
     if (!isOpaque && placed.renderer && placed.renderer->ShowsThrough()) {
         marks.push_back(item);
         marks.back().heldSizeBeyond = placed.renderer->HeldSizeBeyond();
+        if (placed.renderer->Reveals()) revealingMarks.push_back(marks.back());
+        return;
+    }
+    const auto part =
+        isOpaque ? std::ranges::find(_figureParts, placed.renderer, &FigurePart::first) : _figureParts.end();
+    if (part != _figureParts.end()) {
+        figures.push_back(item);
+        silhouettes.push_back(item);
+        silhouettes.back().instance = {part->second, Color::Clear(), instance.firstMatrix, 0};
+        figuresOverEffects.push_back(item);
+        figuresOverEffects.back().instance.tint.a = kFigureOverEffects;
         return;
     }
     (isOpaque ? opaque : blended).push_back(item);
@@ -179,6 +204,9 @@ std::optional<Bounds> SurfaceQueue::PosedBounds(const Placed& placed, std::span<
 void SurfaceQueue::Sort() {
     std::ranges::sort(casters, {}, CallKey);
     std::ranges::sort(opaque, {}, CallKey);
+    std::ranges::sort(figures, {}, CallKey);
+    std::ranges::sort(silhouettes, {}, CallKey);
+    std::ranges::sort(figuresOverEffects, {}, CallKey);
     std::ranges::sort(blended, std::greater(), &Item::distance);
     std::ranges::sort(marks, std::greater(), &Item::distance);
     // The camera looks down, so the tallest hide the most, and the ground is shaded only where it shows.

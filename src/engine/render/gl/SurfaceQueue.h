@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -69,7 +70,9 @@ public:
     /// Uploads the skinned meshes that it looks for, as it finds where their bones hold them.
     void Cull(const Camera& camera, const ViewVolume& volume, GpuAssets& assets);
 
-    bool IsEmpty() const { return opaque.empty() && blended.empty() && marks.empty() && batches.empty(); }
+    bool IsEmpty() const {
+        return opaque.empty() && figures.empty() && blended.empty() && marks.empty() && batches.empty();
+    }
 
     std::vector<Item> casters;
     std::vector<Item> opaque;
@@ -77,6 +80,13 @@ public:
     /// The blended ones whose renderer shows through, which are drawn after the effects.
     std::vector<Item> marks;
     std::vector<CasterBatch> casterBatches;
+    /// The opaque meshes of the figures that marks reveal, which are drawn after the other opaque ones; the same in
+    /// their marks' colours, to be drawn where those hide them; the same again, partly clear, to be drawn over the
+    /// effects where they are in view; and the marks that reveal them.
+    std::vector<Item> figures;
+    std::vector<Item> silhouettes;
+    std::vector<Item> figuresOverEffects;
+    std::vector<Item> revealingMarks;
     std::vector<BatchItem> batches;
     /// Where the skinned meshes in view stand, but for those that have sunk into the ground.
     std::vector<Vector3> characters;
@@ -87,6 +97,7 @@ private:
 
     void Clear();
     void CullBatches(const Camera& camera, const ViewVolume& volume);
+    void GatherFigure(const Renderer& mark);
     void Add(const Placed& placed, const ViewVolume& volume);
     std::optional<Bounds> PosedBounds(const Placed& placed, std::span<const Matrix4> pose);
     void Sort();
@@ -98,5 +109,8 @@ private:
     StaticBatches _casterStatics{8};
     std::vector<const Renderer*> _loose;
     GpuAssets* _assets = nullptr;
+    /// The meshes of the figures that marks reveal, with the colour of each one's mark.
+    using FigurePart = std::pair<const Renderer*, Color>;
+    std::vector<FigurePart> _figureParts;
     Vector3 _eye;
 };
