@@ -114,7 +114,11 @@ private:
 
     std::vector<Ref<UiElement>> _elements;
     Ref<Canvas> _canvas;
+    /// What a walk up the hierarchy found, at that version of it.
     mutable Ref<RectTransform> _parentRect;
+    mutable uint64_t _parentRectVersion = 0;
+    mutable Canvas* _nearestCanvas = nullptr;
+    mutable uint64_t _nearestCanvasVersion = 0;
     Vector2 _contentSize;
     /// Set while it is the top of a canvas that fills the screen.
     std::optional<Vector2> _screenSize;
