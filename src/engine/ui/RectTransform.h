@@ -23,12 +23,12 @@ public:
     static void Describe(TypeBuilder<RectTransform>& type);
 
     /// Fractions of the parent's rectangle.
-    Vector2 AnchorMin() const { return _anchorMin.value_or(PresetArea().Min()); }
-    Vector2 AnchorMax() const { return _anchorMax.value_or(PresetArea().Max()); }
+    Vector2 AnchorMin() const { return _anchorMin ? *_anchorMin : PresetArea().Min(); }
+    Vector2 AnchorMax() const { return _anchorMax ? *_anchorMax : PresetArea().Max(); }
     void SetAnchors(Vector2 min, Vector2 max);
 
     /// A fraction of its own rectangle.
-    Vector2 Pivot() const { return _pivot.value_or(PresetArea().Center()); }
+    Vector2 Pivot() const { return _pivot ? *_pivot : PresetArea().Center(); }
     void SetPivot(Vector2 pivot);
 
     /// From the anchors to the pivot. In a layout, from the place that the layout gives it.
