@@ -32,6 +32,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 SceneObject& SceneObject::AddDormantChild(std::string name) {
     SceneObject& child = *_children.emplace_back(new SceneObject(std::move(name)));
     child._parent = this;
+    ChangeHierarchy();
     return child;
 }
 
@@ -132,6 +133,7 @@ void SceneObject::MoveUnder(SceneObject& holder) {
     std::unique_ptr<SceneObject> self = Detach();
     holder._children.push_back(std::move(self));
     _parent = &holder;
+    ChangeHierarchy();
     InvalidatePose();
 }
 
@@ -140,6 +142,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     std::unique_ptr<SceneObject> self = std::move(*place);
     _parent->_children.erase(place);
     _parent = nullptr;
+    ChangeHierarchy();
     return self;
 }
 
@@ -198,6 +201,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (_isDying) throw InvalidOperationError("A component cannot be added to the destroyed object " + _name);
     component->_object = this;
+    ChangeHierarchy();
     return *_components.emplace_back(std::move(component));
 }
 

@@ -109,6 +109,10 @@ public:
     /// Differs from its last value whenever the world pose may have changed. Never 0.
     uint32_t TransformVersion() const { return Placed().version; }
 
+    /// Differs from its last value whenever any object has gained or lost a component or a parent, so that what a
+    /// walk up the hierarchy finds may be kept until then. Never 0.
+    static uint64_t HierarchyVersion() { return _sHierarchyVersion; }
+
     /// On an active object the creation hooks run inside this call; `configure` sets fields before they do.
     template <class T>
     T& AddComponent() {
@@ -250,6 +254,10 @@ private:
             if (auto* typed = dynamic_cast<T*>(component.get())) found.emplace_back(typed);
         }
     }
+
+    static void ChangeHierarchy() { ++_sHierarchyVersion; }
+
+    static inline uint64_t _sHierarchyVersion = 1;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

@@ -53,6 +53,7 @@ void World::DestroyComponent(Component& component) {
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     _destroyed.push_back(std::move(*place));
     siblings.erase(place);
+    SceneObject::ChangeHierarchy();
 }
 
 void World::DestroyObjects(std::span<SceneObject* const> roots) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Anchoring.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -39,17 +41,25 @@ void Describe(EnumBuilder<Anchor>& type) {
                  "stretchRight"});
 }
 
-Rect AreaOf(Anchor anchor) {
-    switch (anchor) {
-        case Anchor::Stretch: return {0, 0, 1, 1};
-        case Anchor::StretchTop: return {0, 1, 1, 0};
-        case Anchor::StretchMiddle: return {0, 0.5f, 1, 0};
-        case Anchor::StretchBottom: return {0, 0, 1, 0};
-        case Anchor::StretchLeft: return {0, 0, 0, 1};
-        case Anchor::StretchCenter: return {0.5f, 0, 0, 1};
-        case Anchor::StretchRight: return {1, 0, 0, 1};
-        default: break;
+namespace {
+
+/// `AreaOf` for each anchor, which a layout asks for many times a frame.
+constexpr std::array<Rect, 16> kAreas = [] {
+    std::array<Rect, 16> areas;
+    for (int alignment = 0; alignment < 9; ++alignment) {
+        const Vector2 point{static_cast<float>(alignment % 3) / 2, 1 - static_cast<float>(alignment / 3) / 2};
+        areas[alignment] = Rect::FromMinMax(point, point);
     }
-    const Vector2 point = PointOf(static_cast<Alignment>(anchor));
-    return Rect::FromMinMax(point, point);
-}
+    areas[static_cast<int>(Anchor::Stretch)] = {0, 0, 1, 1};
+    areas[static_cast<int>(Anchor::StretchTop)] = {0, 1, 1, 0};
+    areas[static_cast<int>(Anchor::StretchMiddle)] = {0, 0.5f, 1, 0};
+    areas[static_cast<int>(Anchor::StretchBottom)] = {0, 0, 1, 0};
+    areas[static_cast<int>(Anchor::StretchLeft)] = {0, 0, 0, 1};
+    areas[static_cast<int>(Anchor::StretchCenter)] = {0.5f, 0, 0, 1};
+    areas[static_cast<int>(Anchor::StretchRight)] = {1, 0, 0, 1};
+    return areas;
+}();
+
+}  // namespace
+
+Rect AreaOf(Anchor anchor) { return kAreas[static_cast<size_t>(anchor)]; }

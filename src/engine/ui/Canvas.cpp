@@ -104,9 +104,13 @@ void Canvas::OnDisable() { std::erase(Engine::Get<UiRegistry>().canvases, this);
 void Canvas::Affect(UiState& state) const { state.order = _order.value_or(state.order); }
 
 Canvas& Canvas::Root() const {
-    const SceneObject* parent = Object().Parent();
-    const Canvas* above = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    return above ? above->Root() : const_cast<Canvas&>(*this);
+    if (_rootVersion != SceneObject::HierarchyVersion()) {
+        _rootVersion = SceneObject::HierarchyVersion();
+        const SceneObject* parent = Object().Parent();
+        const Canvas* above = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+        _root = above ? &above->Root() : const_cast<Canvas*>(this);
+    }
+    return *_root;
 }
 
 CanvasMode Canvas::Mode() const {

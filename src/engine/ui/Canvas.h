@@ -117,6 +117,9 @@ private:
     /// Where the object stood before it was last slid, and where that left it, in its parent's space.
     Vector3 _unslidPosition;
     std::optional<Vector3> _slidPosition;
+    /// The topmost canvas as it was found at that version of the hierarchy.
+    mutable Canvas* _root = nullptr;
+    mutable uint64_t _rootVersion = 0;
     /// Kept between frames, empty, so that sliding allocates nothing once it has met its widest canvas.
     std::vector<Ref<Graphic>> _graphics;
 };

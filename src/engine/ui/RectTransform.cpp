@@ -131,8 +131,9 @@ Rect RectTransform::LocalRect() const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    const SceneObject* parent = Object().Parent();
-    if (!_parentRect || &_parentRect->Object() != parent) {
+    if (_parentRectVersion != SceneObject::HierarchyVersion()) {
+        _parentRectVersion = SceneObject::HierarchyVersion();
+        const SceneObject* parent = Object().Parent();
         _parentRect = parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
     }
     return _parentRect;

@@ -23,12 +23,12 @@ public:
     static void Describe(TypeBuilder<RectTransform>& type);
 
     /// Fractions of the parent's rectangle.
-    Vector2 AnchorMin() const { return _anchorMin.value_or(PresetArea().Min()); }
-    Vector2 AnchorMax() const { return _anchorMax.value_or(PresetArea().Max()); }
+    Vector2 AnchorMin() const { return _anchorMin ? *_anchorMin : PresetArea().Min(); }
+    Vector2 AnchorMax() const { return _anchorMax ? *_anchorMax : PresetArea().Max(); }
     void SetAnchors(Vector2 min, Vector2 max);
 
     /// A fraction of its own rectangle.
-    Vector2 Pivot() const { return _pivot.value_or(PresetArea().Center()); }
+    Vector2 Pivot() const { return _pivot ? *_pivot : PresetArea().Center(); }
     void SetPivot(Vector2 pivot);
 
     /// From the anchors to the pivot. In a layout, from the place that the layout gives it.
@@ -114,7 +114,11 @@ private:
 
     std::vector<Ref<UiElement>> _elements;
     Ref<Canvas> _canvas;
+    /// What a walk up the hierarchy found, at that version of it.
     mutable Ref<RectTransform> _parentRect;
+    mutable uint64_t _parentRectVersion = 0;
+    mutable Canvas* _nearestCanvas = nullptr;
+    mutable uint64_t _nearestCanvasVersion = 0;
     Vector2 _contentSize;
     /// Set while it is the top of a canvas that fills the screen.
     std::optional<Vector2> _screenSize;

@@ -2,8 +2,11 @@
 #include "engine/ui/RectTransform.h"
 
 Canvas* RectTransform::RootCanvas() const {
-    auto* nearest = Object().GetComponentInParent<Canvas>();
-    return nearest ? &nearest->Root() : nullptr;
+    if (_nearestCanvasVersion != SceneObject::HierarchyVersion()) {
+        _nearestCanvasVersion = SceneObject::HierarchyVersion();
+        _nearestCanvas = Object().GetComponentInParent<Canvas>();
+    }
+    return _nearestCanvas ? &_nearestCanvas->Root() : nullptr;
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

@@ -67,6 +67,34 @@ TEST_F(UiLayoutTest, ACameraCanvasAgreesWithItsCamera) {
     EXPECT_NEAR(Get<RectTransform>("Box").ScreenToLocal({950, 25}).value().x, -50, 0.1);
 }
 
+TEST_F(UiLayoutTest, ACanvasFollowsTheTopmostAboveItWhereverItIsMovedOrThatGoes) {
+    Show(R"({"name": "Panel", "components": {"RectTransform": {"anchor": "bottomLeft", "size": [200, 100]}}})");
+    SceneObject& loose = Spawn(R"({"name": "Loose", "components": {"RectTransform": {"size": [300, 100]},
+        "Canvas": {"mode": "world"}}, "children": [
+        {"name": "Tag", "components": {"RectTransform": {"anchor": "bottomLeft", "size": [50, 20]}}}]})");
+    auto& canvas = *Ref(loose.GetComponent<Canvas>());
+    EXPECT_TRUE(canvas.IsRoot());
+    EXPECT_EQ(canvas.Mode(), CanvasMode::World);
+
+    loose.SetParent(&Find("Panel"), false);
+    Step();
+    EXPECT_EQ(&canvas.Root(), _root->GetComponent<Canvas>());
+    EXPECT_EQ(canvas.Mode(), CanvasMode::Overlay);
+    EXPECT_TRUE(LiesAt("Tag", {-50, 0, 50, 20}));
+
+    SceneObject& tag = *Ref(loose.FindDescendant("Tag"));
+    tag.SetParent(&Find("Panel"), false);
+    Step();
+    EXPECT_TRUE(LiesAt("Tag", {0, 0, 50, 20}));
+
+    tag.SetParent(&loose, false);
+    Destroy(_root->GetComponent<Canvas>());
+    Step();
+    EXPECT_TRUE(canvas.IsRoot());
+    EXPECT_EQ(canvas.Mode(), CanvasMode::World);
+    EXPECT_EQ(Get<RectTransform>("Tag").RootCanvas(), &canvas);
+}
+
 /// A world canvas kept within a margin of the screen, on an object named "Speaker" before the main camera.
 constexpr char kSpeakerWithAMargin[] = R"({"children": [
     {"tag": "MainCamera", "components": {"Camera": {}}},
