@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/KeptFigure.h"
 
 class Canvas;
 class EventSystem;
@@ -20,4 +21,5 @@ struct UiRegistry {
     std::vector<Ref<EventSystem>> eventSystems;
     std::vector<Ref<KeyThumb>> thumbs;
     std::vector<Ref<KeepClear>> clears;
+    std::vector<KeptFigure> figures;
 };
