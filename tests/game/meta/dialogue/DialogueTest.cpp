@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiOrder.h"
+#include "engine/ui/UiRegistry.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CampFixture.h"
 #include "game/meta/dialogue/DialogueData.h"
@@ -130,6 +132,28 @@ TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSp
                 EXPECT_FALSE(shown.Contains(onScreen(feet() + Vector3::Up() * height))) << height;
             }
             EXPECT_LT(Vector2::Distance(tip(), onScreen(voice.Position()) + below), 1);
+        }
+
+        // Beside the player, the body stands on the side of the one who speaks, or above the player where that side
+        // has no room within the margin (the left, here), and the tail does not cross the player.
+        const KeptFigure* figure = nullptr;
+        for (const KeptFigure& kept : Engine::Get<UiRegistry>().figures) {
+            if (kept.feet.Get() == &ThePlayer().Object()) figure = &kept;
+        }
+        ASSERT_TRUE(figure);
+        for (const float side : {1.0f, -1.0f}) {
+            SCOPED_TRACE(side);
+            voice.SetPosition(feet() + camera.Object().Right() * (1.3f * side) + Vector3::Up());
+            StepSeconds(1);
+            const Rect shown = body()->ScreenRect();
+            const Rect player = figure->OnScreen(camera).value();
+            ASSERT_GT(std::abs(onScreen(voice.Position()).x - player.Center().x), player.width / 2);
+            EXPECT_TRUE(side < 0 ? shown.y >= player.YMax() : shown.x >= player.XMax());
+            const SceneObject& tail = *speaker._pSpeechBubble()->Object().FindChild("Canvas/Bubble/Tail");
+            const Vector2 root = onScreen(tail.TransformPoint({}));
+            for (float along = 0; along <= 1; along += 0.1f) {
+                EXPECT_FALSE(player.Contains(root + (tip() - root) * along)) << along;
+            }
         }
     });
 }
