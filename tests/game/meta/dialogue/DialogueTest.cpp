@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/content/Content.h"
@@ -15,6 +17,7 @@
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
 #include "game/meta/dialogue/GameEventBroadcaster.h"
 #include "game/meta/ui/slots/ZombieXpText.h"
+#include "game/missions/world/ExplosiveBarrel.h"
 
 namespace {
 
@@ -79,26 +82,47 @@ TEST_F(DialogueTest, ATapFinishesTheTypingAndOnlyTheNextDismissesTheLine) {
     });
 }
 
-TEST_F(DialogueTest, ALineStandsInFrontOfAnXpTextNearerTheView) {
+TEST_F(DialogueTest, ALineStandsInFrontOfAnXpTextAndATapRingNearerTheView) {
     AtHome([&] {
         const DialogueHandler& speaker = Speaker(R"({"_dialogue": [{"_dialogueText": ["Over here"]}]})");
         StepSeconds(0.5f);
         const SceneObject& bubble = speaker._pSpeechBubble()->Object();
         const Vector3 view = Camera::Main()->Object().Position();
-        Spawn(R"({"template": "templates/ui/ZombieXpText"})").SetPosition((view + bubble.Position()) * 0.5f);
+        const Vector3 nearer = (view + bubble.Position()) * 0.5f;
+        Spawn(R"({"template": "templates/ui/ZombieXpText"})").SetPosition(nearer);
+        SceneObject& barrel = Spawn(R"({"template": "templates/world/Barrel"})");
+        barrel.SetPosition(nearer);
         Step();
+        barrel.FindChild("Whole/TapUi")->SetActive(true);
 
+        // What the world's canvases draw comes before all that the screen's draw.
         UiOrder order;
+        const auto isIn = [&](UiOrder::Space space, const auto& isOf) {
+            return std::ranges::any_of(order.Collect(space),
+                                       [&](const UiOrder::Entry& entry) { return isOf(entry.rectangle->Object()); });
+        };
+        const auto isXp = [](const SceneObject& object) { return object.GetComponentInParent<ZombieXpText>(); };
+        EXPECT_TRUE(isIn(UiOrder::Space::World, isXp));
+        EXPECT_FALSE(isIn(UiOrder::Space::Screen, isXp));
+
+        // Among the screen's, the ring comes before the line, and the line before the screens themselves.
         std::optional<size_t> firstOfLine;
-        std::optional<size_t> lastOfXp;
-        const auto drawn = order.Collect(UiOrder::Space::World);
+        std::optional<size_t> lastOfLine;
+        std::optional<size_t> lastOfRing;
+        std::optional<size_t> firstOfScreens;
+        const auto drawn = order.Collect(UiOrder::Space::Screen);
         for (size_t i = 0; i < drawn.size(); ++i) {
             const SceneObject& object = drawn[i].rectangle->Object();
-            if (object.GetComponentInParent<ZombieXpText>()) lastOfXp = i;
-            if (object.GetComponentInParent<DialogueSpeechBubble>() && !firstOfLine) firstOfLine = i;
+            if (object.GetComponentInParent<ExplosiveBarrel>()) lastOfRing = i;
+            if (object.GetComponentInParent<DialogueSpeechBubble>()) {
+                if (!firstOfLine) firstOfLine = i;
+                lastOfLine = i;
+            }
+            if (drawn[i].root->isOnScreen && !firstOfScreens) firstOfScreens = i;
         }
-        ASSERT_TRUE(firstOfLine && lastOfXp);
-        EXPECT_GT(*firstOfLine, *lastOfXp);
+        ASSERT_TRUE(firstOfLine && lastOfRing && firstOfScreens);
+        EXPECT_GT(*firstOfLine, *lastOfRing);
+        EXPECT_LT(*lastOfLine, *firstOfScreens);
     });
 }
 
