@@ -184,7 +184,12 @@ void Canvas::PlaceApart() {
             if (clear->IsOnScreen() != onScreen) continue;
             clear->ForEachScreenRect(take);
         }
-        if (onScreen) hudCount = count;
+        if (onScreen) {
+            for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) {
+                take(graphic->Rectangle().ScreenRect());
+            }
+            hudCount = count;
+        }
     }
     const std::span<const Rect> hud{taken.data(), hudCount};
     // The figures after the panels: a mark on a thing that a figure stands before does not hide under it.

@@ -133,12 +133,15 @@ TEST(FreeSpotTest, TheNearestFreeSlideStaysInTheRoomAndOffWhatIsTaken) {
     }
 }
 
-/// Three world canvases that keep apart, at one point before the main camera, and a panel above them that keeps clear.
+/// Three world canvases that keep apart, at one point before the main camera, a panel above them that keeps clear, and
+/// a panel and a graphic that keep clear, to open over them.
 constexpr char kApartBelowAPanel[] = R"({"children": [
     {"tag": "MainCamera", "components": {"Camera": {}}},
     {"components": {"Canvas": {}}, "children": [
         {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 220]}, "KeepClear": {}}},
-        {"name": "Late", "active": false, "components": {"RectTransform": {"size": [260, 160]}, "KeepClear": {}}}]},
+        {"name": "Late", "active": false, "components": {"RectTransform": {"size": [260, 160]}, "KeepClear": {}}},
+        {"name": "Blood", "active": false, "components": {"RectTransform": {"size": [260, 160]},
+                                                          "Image": {"keepClear": true}}}]},
     {"name": "Spot", "position": [0, 0, 10], "children": [
         {"name": "A", "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
             "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]},
@@ -189,6 +192,16 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
         }
     }
     Find("Late").SetActive(false);
+
+    // So does a graphic that keeps clear as it comes over the view.
+    Get<RectTransform>("Blood").SetAnchoredPosition(sent[0].Center() - Vector2{500, 250});
+    Find("Blood").SetActive(true);
+    Step(6);
+    const Rect blood = Get<RectTransform>("Blood").ScreenRect();
+    const std::vector<Rect> left = shown();
+    ASSERT_LT(Vector2::Distance(blood.Center(), sent[0].Center()), 0.5f);
+    for (size_t one = 0; one < left.size(); ++one) EXPECT_FALSE(left[one].Overlaps(blood)) << one;
+    Find("Blood").SetActive(false);
 
     // Shown again alone, one takes its own place again.
     for (const char* name : {"A", "B", "C"}) Find(name).SetActive(false);
