@@ -120,7 +120,11 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
 
 Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
     for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
-        if (figure.feet.Get() == &_player->Object()) return figure.OnScreen(camera).value_or(Rect{});
+        if (figure.feet.Get() != &_player->Object()) continue;
+        // The body only: a bubble that stands off the ring as well would leap away for a corner of it.
+        KeptFigure body = figure;
+        body.ringRadius = 0;
+        return body.OnScreen(camera).value_or(Rect{});
     }
     return {};
 }

@@ -159,12 +159,13 @@ TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSp
         }
 
         // Beside the player, the body stands on the side of the one who speaks, or above the player where that side
-        // has no room within the margin (the left, here), and the tail does not cross the player.
-        const KeptFigure* figure = nullptr;
+        // has no room within the margin (the left, here), and the tail does not cross the player's body.
+        std::optional<KeptFigure> figure;
         for (const KeptFigure& kept : Engine::Get<UiRegistry>().figures) {
-            if (kept.feet.Get() == &ThePlayer().Object()) figure = &kept;
+            if (kept.feet.Get() == &ThePlayer().Object()) figure = kept;
         }
         ASSERT_TRUE(figure);
+        figure->ringRadius = 0;
         for (const float side : {1.0f, -1.0f}) {
             SCOPED_TRACE(side);
             voice.SetPosition(feet() + camera.Object().Right() * (1.3f * side) + Vector3::Up());
