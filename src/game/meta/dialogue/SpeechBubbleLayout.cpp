@@ -60,10 +60,10 @@ void SpeechBubbleLayout::Follow() {
     Place();
 }
 
-/// To the side that the one who speaks stands on, or up where that side has no room, so that the tail does not cross
-/// the figure; else to the side that it is already on, or else the nearer one, so long as it stays within the canvas's
-/// margin there; up, where neither side has room. Measured from where the body shows, so that a shift which the margin
-/// takes back is made larger until it tells.
+/// To the side that the one who speaks stands on, so that the tail does not cross the figure; else to the side that it
+/// is already on, or else the nearer one, so long as it stays within the canvas's margin there; up, where neither side
+/// has room. Measured from where the body shows, so that a shift which the margin takes back is made larger until it
+/// tells.
 Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const SceneObject& canvas = _body->RootCanvas()->Object();
     const Vector3 origin = camera.WorldToScreenPoint(canvas.TransformPoint({}));
@@ -84,15 +84,11 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const bool fitsRight = shown.XMax() + right.x <= room.XMax() + 1;
     const bool fitsLeft = shown.x + left.x >= room.x - 1;
     const bool fitsUp = shown.YMax() + up.y <= room.YMax() + 1;
-    // The canvas's origin is the tip of the tail. Beside the one who speaks, or above the player when that side has no
-    // room, the tail does not cross the player.
-    const bool speakerRight = origin.x > figure.XMax();
-    const bool speakerLeft = origin.x < figure.x;
-    const bool toRight = speakerRight && fitsRight;
-    const bool toLeft = speakerLeft && fitsLeft;
-    const bool toUp = (speakerRight || speakerLeft) && !toRight && !toLeft && fitsUp;
+    // The canvas's origin is the tip of the tail: beside the one who speaks, the tail does not cross the player.
+    const bool toRight = origin.x > figure.XMax() && fitsRight;
+    const bool toLeft = origin.x < figure.x && fitsLeft;
     if (!shown.Overlaps(figure)) {
-        const bool isAcross = (speakerRight && shown.XMax() <= figure.x) || (speakerLeft && shown.x >= figure.XMax());
+        const bool isAcross = (toRight && shown.XMax() <= figure.x) || (toLeft && shown.x >= figure.XMax());
         if (!isAcross) return _shift;
     }
 
@@ -101,8 +97,6 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
         step = right;
     } else if (toLeft) {
         step = left;
-    } else if (toUp) {
-        step = up - Vector2{_shift.x * perUnit, 0};
     } else if (_shift.x > 0 && fitsRight) {
         step = right;
     } else if (_shift.x < 0 && fitsLeft) {

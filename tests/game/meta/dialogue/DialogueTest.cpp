@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/Display.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -158,8 +159,12 @@ TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSp
             EXPECT_LT(Vector2::Distance(tip(), onScreen(voice.Position()) + below), 1);
         }
 
-        // Beside the player, the body stands on the side of the one who speaks, or above the player where that side
-        // has no room within the margin (the left, here), and the tail does not cross the player's body.
+        // Beside the player, the body goes to the side of the one who speaks, even from the other side, and the tail
+        // does not cross the player's body. On a wide screen, where both sides have room.
+        Display::SetSize(2400, 1080);
+        voice.SetPosition(feet() + Vector3{6, 2.3f, 0});
+        StepSeconds(1);
+        const Vector2 wideBelow = tip() - onScreen(voice.Position());
         std::optional<KeptFigure> figure;
         for (const KeptFigure& kept : Engine::Get<UiRegistry>().figures) {
             if (kept.feet.Get() == &ThePlayer().Object()) figure = kept;
@@ -170,10 +175,11 @@ TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSp
             SCOPED_TRACE(side);
             voice.SetPosition(feet() + camera.Object().Right() * (1.3f * side) + Vector3::Up());
             StepSeconds(1);
-            const Rect shown = body()->ScreenRect();
             const Rect player = figure->OnScreen(camera).value();
-            ASSERT_GT(std::abs(onScreen(voice.Position()).x - player.Center().x), player.width / 2);
-            EXPECT_TRUE(side < 0 ? shown.y >= player.YMax() : shown.x >= player.XMax());
+            const Rect shown = body()->ScreenRect();
+            ASSERT_GT((onScreen(voice.Position()).x - player.Center().x) * side, player.width / 2);
+            EXPECT_TRUE(side > 0 ? shown.x >= player.XMax() : shown.XMax() <= player.x);
+            EXPECT_LT(Vector2::Distance(tip(), onScreen(voice.Position()) + wideBelow), 1);
             const SceneObject& tail = *speaker._pSpeechBubble()->Object().FindChild("Canvas/Bubble/Tail");
             const Vector2 root = onScreen(tail.TransformPoint({}));
             for (float along = 0; along <= 1; along += 0.1f) {
