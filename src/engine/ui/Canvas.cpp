@@ -163,10 +163,10 @@ void Canvas::KeepOnScreen() {
 }
 
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
-/// panel has come over since, as a panel opens or grows, takes another. A canvas that hides under panels is looked at
-/// when it shows and with the covers, and while it shows it counts as a panel. Only a frame in which one takes a
-/// place, or in which covers are looked for, measures where the others are; the panels come first, and what passes
-/// `FreeSpot::kMostTaken` in all is not kept clear of.
+/// panel or a kept figure has come over since, as a panel opens or grows or a figure walks, takes another. A canvas
+/// that hides under panels is looked at when it shows and with the covers, and while it shows it counts as a panel.
+/// Only a frame in which one takes a place, or in which covers are looked for, measures where the others are; the
+/// panels come first, and what passes `FreeSpot::kMostTaken` in all is not kept clear of.
 void Canvas::PlaceApart() {
     const auto& canvases = Engine::Get<UiRegistry>().canvases;
     const auto isSeen = [](const Ref<Canvas>& canvas) { return canvas->_keepsApart && canvas->_slide; };
@@ -188,9 +188,20 @@ void Canvas::PlaceApart() {
             if (clear->IsOnScreen() != onScreen) continue;
             clear->ForEachScreenRect(take);
         }
-        if (onScreen) hudCount = count;
+        if (onScreen) {
+            for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) {
+                take(graphic->Rectangle().ScreenRect());
+            }
+            hudCount = count;
+        }
     }
     const std::span<const Rect> hud{taken.data(), hudCount};
+    // The figures after the panels: a mark on a thing that a figure stands before does not hide under it.
+    if (const Camera* camera = Camera::Main()) {
+        for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
+            if (const std::optional<Rect> shown = figure.OnScreen(*camera)) take(*shown);
+        }
+    }
     for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
         const Rect drawn = *canvas->_drawnRect;

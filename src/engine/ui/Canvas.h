@@ -98,7 +98,8 @@ private:
     /// In fractions of the screen's height, so that it keeps its look at any size.
     std::optional<Insets> _screenMargin;
     /// Whether a world canvas, when it shows, takes the nearest place on the screen where its rectangle covers none of
-    /// those that keep apart and no panel that keeps clear, within its screen margin, and keeps to it while it shows.
+    /// those that keep apart, no panel that keeps clear and no kept figure, within its screen margin, and keeps to it
+    /// while it shows.
     bool _keepsApart = false;
     /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD, and
     /// is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere misses, and

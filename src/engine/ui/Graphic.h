@@ -14,7 +14,16 @@ public:
     bool BlocksTouch() const { return _blocksTouch; }
     void SetBlocksTouch(bool blocksTouch) { _blocksTouch = blocksTouch; }
 
+    /// Whether world canvases that keep apart keep clear of it while it shows, as of a panel of the HUD: for what comes
+    /// over the view for a moment, as blood on the lens does.
+    bool IsKeptClear() const { return _isKeptClear; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Color _color = Color::White();
     bool _blocksTouch = false;
+    bool _isKeptClear = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FreeSpot.h"
+#include "engine/ui/KeptFigure.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTest.h"
@@ -160,12 +161,15 @@ TEST(FreeSpotTest, TheNearestFreeSlideStaysInTheRoomAndOffWhatIsTaken) {
     }
 }
 
-/// Three world canvases that keep apart, at one point before the main camera, and a panel above them that keeps clear.
+/// Three world canvases that keep apart, at one point before the main camera, a panel above them that keeps clear, and
+/// a panel and a graphic that keep clear, to open over them.
 constexpr char kApartBelowAPanel[] = R"({"children": [
     {"tag": "MainCamera", "components": {"Camera": {}}},
     {"components": {"Canvas": {}}, "children": [
         {"name": "Panel", "components": {"RectTransform": {"anchor": "top", "size": [400, 220]}, "KeepClear": {}}},
-        {"name": "Late", "active": false, "components": {"RectTransform": {"size": [260, 160]}, "KeepClear": {}}}]},
+        {"name": "Late", "active": false, "components": {"RectTransform": {"size": [260, 160]}, "KeepClear": {}}},
+        {"name": "Blood", "active": false, "components": {"RectTransform": {"size": [260, 160]},
+                                                          "Image": {"keepClear": true}}}]},
     {"name": "Spot", "position": [0, 0, 10], "children": [
         {"name": "A", "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
             "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]},
@@ -216,6 +220,16 @@ TEST_F(UiLayoutTest, WorldCanvasesThatKeepApartTakeFreePlacesOffThePanelsAndKeep
         }
     }
     Find("Late").SetActive(false);
+
+    // So does a graphic that keeps clear as it comes over the view.
+    Get<RectTransform>("Blood").SetAnchoredPosition(sent[0].Center() - Vector2{500, 250});
+    Find("Blood").SetActive(true);
+    Step(6);
+    const Rect blood = Get<RectTransform>("Blood").ScreenRect();
+    const std::vector<Rect> left = shown();
+    ASSERT_LT(Vector2::Distance(blood.Center(), sent[0].Center()), 0.5f);
+    for (size_t one = 0; one < left.size(); ++one) EXPECT_FALSE(left[one].Overlaps(blood)) << one;
+    Find("Blood").SetActive(false);
 
     // Shown again alone, one takes its own place again.
     for (const char* name : {"A", "B", "C"}) Find(name).SetActive(false);
@@ -277,6 +291,53 @@ TEST_F(UiLayoutTest, AMarkThatHidesUnderPanelsStaysOnItsThingShowsInTheOpenAndIs
     Step();
     EXPECT_FALSE(Get<RectTransform>("Text").ScreenRect().Overlaps(Get<RectTransform>("Mark").ScreenRect()));
     EXPECT_LT(Vector2::Distance(Get<RectTransform>("Mark").ScreenRect().Center(), {500, 100}), 0.5f);
+}
+
+/// A figure standing before the main camera, two texts that keep apart and a mark at its feet that hides under panels.
+constexpr char kTextsAboutAFigure[] = R"({"children": [
+    {"tag": "MainCamera", "components": {"Camera": {}}},
+    {"name": "Figure", "position": [0, -1, 10]},
+    {"name": "Mark", "position": [0, -1.2, 10], "scale": 0.01, "components": {"RectTransform": {"size": [100, 100]},
+        "Canvas": {"mode": "world", "hideUnderPanels": true}}, "children": [{"components": {"Image": {}}}]},
+    {"name": "A", "position": [0, 0, 10], "scale": 0.01, "components": {"RectTransform": {"size": [200, 100]},
+        "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}}, "children": [{"components": {"Image": {}}}]},
+    {"name": "B", "active": false, "position": [3, 0, 10], "scale": 0.01, "components": {
+        "RectTransform": {"size": [200, 100]}, "Canvas": {"mode": "world", "faceCamera": true, "keepApart": true}},
+        "children": [{"components": {"Image": {}}}]}]})";
+
+TEST_F(UiLayoutTest, TextsThatKeepApartKeepOffAKeptFigureAsItWalksButAMarkStillShowsOnIt) {
+    Display::SetSize(1000, 500);
+    _root = &Spawn(kTextsAboutAFigure);
+    SceneObject& figureFeet = Find("Figure");
+    const KeptFigure figure{&figureFeet, 2, 0.4f, 0.8f, 0};
+    KeptFigure::Keep(figure);
+    Step();
+    const Camera& camera = *Camera::Main();
+    const auto figureShown = [&] { return figure.OnScreen(camera).value(); };
+    const Rect text = Get<RectTransform>("A").ScreenRect();
+    EXPECT_FALSE(text.Overlaps(figureShown()));
+    EXPECT_LT(Vector2::Distance(text.Center(), {500, 250}), 1.5f * figureShown().width + text.width);
+    ASSERT_TRUE(Get<RectTransform>("Mark").ScreenRect().Overlaps(figureShown()));
+    EXPECT_FALSE(Get<Canvas>("Mark").IsCovered()) << "a mark on a thing at the figure's feet still shows";
+
+    // The figure walks under a text that shows, which leaves within a tenth of a second.
+    Find("B").SetActive(true);
+    Step();
+    const Vector3 underB =
+        camera.ScreenToWorldPoint(Vector3::FromXY(Get<RectTransform>("B").ScreenRect().Center(), 10));
+    figureFeet.SetPosition(underB - Vector3::Up());
+    ASSERT_TRUE(Get<RectTransform>("B").ScreenRect().Overlaps(figureShown()));
+    Step(6);
+    EXPECT_FALSE(Get<RectTransform>("B").ScreenRect().Overlaps(figureShown()));
+    EXPECT_FALSE(Get<RectTransform>("B").ScreenRect().Overlaps(Get<RectTransform>("A").ScreenRect()));
+
+    // Let go, it is kept clear no more.
+    KeptFigure::LetGo(figureFeet);
+    figureFeet.SetPosition({0, -1, 10});
+    for (const char* name : {"A", "B"}) Find(name).SetActive(false);
+    Find("A").SetActive(true);
+    Step();
+    EXPECT_LT(Vector2::Distance(Get<RectTransform>("A").ScreenRect().Center(), {500, 250}), 0.5f);
 }
 
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndClosesGaps) {

@@ -2,7 +2,9 @@
 
 #include "app/startup/Facades.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/KeptFigure.h"
 #include "game/characters/player/BehaviourPlayerFrontEnd.h"
 #include "game/characters/player/BehaviourPlayerHomeBase.h"
 #include "game/characters/player/BehaviourPlayerMissionCompleteCutscene.h"
@@ -62,6 +64,17 @@ void Player::OnCreate() {
     }
     ResetTargetEulerY();
 }
+
+void Player::OnEnable() {
+    // From the feet to above the head, with a little room about it, and the ring at the feet.
+    constexpr float kHeight = 2.1f;
+    constexpr float kHalfWidth = 0.55f;
+    constexpr float kRingRadius = 0.85f;
+    const Renderer* ring = _marker ? _marker->GetComponentInChildren<Renderer>() : nullptr;
+    KeptFigure::Keep({&Object(), kHeight, kHalfWidth, kRingRadius, ring ? ring->HeldSizeBeyond() : 0});
+}
+
+void Player::OnDisable() { KeptFigure::LetGo(Object()); }
 
 void Player::OnFrame() {
     CharacterAlive::OnFrame();

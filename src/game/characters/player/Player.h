@@ -66,6 +66,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// The player's figure and ring are kept clear by the texts that keep apart while the player is about.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void OnDestroy() override;
     void OnControllerHit(const ControllerHit& hit) override;

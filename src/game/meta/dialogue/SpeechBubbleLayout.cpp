@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 #include "game/characters/player/Player.h"
 
 namespace {
 
-/// The player's figure from the feet up, in metres, with a little room about it.
-constexpr float kFigureHeight = 2.1f;
-constexpr float kFigureHalfWidth = 0.55f;
 /// Pixels kept between the body and the figure.
 constexpr float kGap = 6;
 /// How quickly the body follows the figure, a fraction for each second.
@@ -61,9 +60,10 @@ void SpeechBubbleLayout::Follow() {
     Place();
 }
 
-/// To the side that it is already on, or else the nearer one, so long as it stays within the canvas's margin there;
-/// up, where neither side has room. Measured from where the body shows, so that a shift which the margin takes back
-/// is made larger until it tells.
+/// To the side that the one who speaks stands on, so that the tail does not cross the figure; else to the side that it
+/// is already on, or else the nearer one, so long as it stays within the canvas's margin there; up, where neither side
+/// has room. Measured from where the body shows, so that a shift which the margin takes back is made larger until it
+/// tells.
 Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const SceneObject& canvas = _body->RootCanvas()->Object();
     const Vector3 origin = camera.WorldToScreenPoint(canvas.TransformPoint({}));
@@ -77,8 +77,6 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const Rect home{homeCorner.x, homeCorner.y, shown.width, shown.height};
     const Rect figure = FigureOnScreen(camera);
     if (!home.Overlaps(figure)) return {};
-    if (!shown.Overlaps(figure)) return _shift;
-
     const Rect room = _body->RootCanvas()->Room(camera);
     const Vector2 right{figure.XMax() + kGap - shown.x, 0};
     const Vector2 left{figure.x - kGap - shown.XMax(), 0};
@@ -86,8 +84,20 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const bool fitsRight = shown.XMax() + right.x <= room.XMax() + 1;
     const bool fitsLeft = shown.x + left.x >= room.x - 1;
     const bool fitsUp = shown.YMax() + up.y <= room.YMax() + 1;
+    // The canvas's origin is the tip of the tail: beside the one who speaks, the tail does not cross the player.
+    const bool toRight = origin.x > figure.XMax() && fitsRight;
+    const bool toLeft = origin.x < figure.x && fitsLeft;
+    if (!shown.Overlaps(figure)) {
+        const bool isAcross = (toRight && shown.XMax() <= figure.x) || (toLeft && shown.x >= figure.XMax());
+        if (!isAcross) return _shift;
+    }
+
     Vector2 step = right.x < -left.x ? right : left;
-    if (_shift.x > 0 && fitsRight) {
+    if (toRight) {
+        step = right;
+    } else if (toLeft) {
+        step = left;
+    } else if (_shift.x > 0 && fitsRight) {
         step = right;
     } else if (_shift.x < 0 && fitsLeft) {
         step = left;
@@ -103,14 +113,14 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
 }
 
 Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
-    const Vector3 feet = _player->Object().Position();
-    const Vector3 low = camera.WorldToScreenPoint(feet);
-    const Vector3 high = camera.WorldToScreenPoint(feet + Vector3::Up() * kFigureHeight);
-    const Vector3 side = camera.WorldToScreenPoint(feet + camera.Object().Right() * kFigureHalfWidth);
-    if (low.z <= 0 || high.z <= 0) return {};
-    const float halfWidth = std::abs(side.x - low.x);
-    return Rect::FromMinMax({std::min(low.x, high.x) - halfWidth, std::min(low.y, high.y)},
-                            {std::max(low.x, high.x) + halfWidth, std::max(low.y, high.y)});
+    for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
+        if (figure.feet.Get() != &_player->Object()) continue;
+        // The body only: a bubble that stands off the ring as well would leap away for a corner of it.
+        KeptFigure body = figure;
+        body.ringRadius = 0;
+        return body.OnScreen(camera).value_or(Rect{});
+    }
+    return {};
 }
 
 /// The tail's root keeps within the body; past that, the tail leans and lengthens to reach its tip's place.

@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/Display.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiOrder.h"
+#include "engine/ui/UiRegistry.h"
 #include "game/characters/player/Player.h"
 #include "game/meta/CampFixture.h"
 #include "game/meta/dialogue/DialogueData.h"
@@ -13,6 +18,7 @@
 #include "game/meta/dialogue/DialogueSpeechBubble.h"
 #include "game/meta/dialogue/GameEventBroadcaster.h"
 #include "game/meta/ui/slots/ZombieXpText.h"
+#include "game/missions/world/ExplosiveBarrel.h"
 
 namespace {
 
@@ -77,26 +83,47 @@ TEST_F(DialogueTest, ATapFinishesTheTypingAndOnlyTheNextDismissesTheLine) {
     });
 }
 
-TEST_F(DialogueTest, ALineStandsInFrontOfAnXpTextNearerTheView) {
+TEST_F(DialogueTest, ALineStandsInFrontOfAnXpTextAndATapRingNearerTheView) {
     AtHome([&] {
         const DialogueHandler& speaker = Speaker(R"({"_dialogue": [{"_dialogueText": ["Over here"]}]})");
         StepSeconds(0.5f);
         const SceneObject& bubble = speaker._pSpeechBubble()->Object();
         const Vector3 view = Camera::Main()->Object().Position();
-        Spawn(R"({"template": "templates/ui/ZombieXpText"})").SetPosition((view + bubble.Position()) * 0.5f);
+        const Vector3 nearer = (view + bubble.Position()) * 0.5f;
+        Spawn(R"({"template": "templates/ui/ZombieXpText"})").SetPosition(nearer);
+        SceneObject& barrel = Spawn(R"({"template": "templates/world/Barrel"})");
+        barrel.SetPosition(nearer);
         Step();
+        barrel.FindChild("Whole/TapUi")->SetActive(true);
 
+        // What the world's canvases draw comes before all that the screen's draw.
         UiOrder order;
+        const auto isIn = [&](UiOrder::Space space, const auto& isOf) {
+            return std::ranges::any_of(order.Collect(space),
+                                       [&](const UiOrder::Entry& entry) { return isOf(entry.rectangle->Object()); });
+        };
+        const auto isXp = [](const SceneObject& object) { return object.GetComponentInParent<ZombieXpText>(); };
+        EXPECT_TRUE(isIn(UiOrder::Space::World, isXp));
+        EXPECT_FALSE(isIn(UiOrder::Space::Screen, isXp));
+
+        // Among the screen's, the ring comes before the line, and the line before the screens themselves.
         std::optional<size_t> firstOfLine;
-        std::optional<size_t> lastOfXp;
-        const auto drawn = order.Collect(UiOrder::Space::World);
+        std::optional<size_t> lastOfLine;
+        std::optional<size_t> lastOfRing;
+        std::optional<size_t> firstOfScreens;
+        const auto drawn = order.Collect(UiOrder::Space::Screen);
         for (size_t i = 0; i < drawn.size(); ++i) {
             const SceneObject& object = drawn[i].rectangle->Object();
-            if (object.GetComponentInParent<ZombieXpText>()) lastOfXp = i;
-            if (object.GetComponentInParent<DialogueSpeechBubble>() && !firstOfLine) firstOfLine = i;
+            if (object.GetComponentInParent<ExplosiveBarrel>()) lastOfRing = i;
+            if (object.GetComponentInParent<DialogueSpeechBubble>()) {
+                if (!firstOfLine) firstOfLine = i;
+                lastOfLine = i;
+            }
+            if (drawn[i].root->isOnScreen && !firstOfScreens) firstOfScreens = i;
         }
-        ASSERT_TRUE(firstOfLine && lastOfXp);
-        EXPECT_GT(*firstOfLine, *lastOfXp);
+        ASSERT_TRUE(firstOfLine && lastOfRing && firstOfScreens);
+        EXPECT_GT(*firstOfLine, *lastOfRing);
+        EXPECT_LT(*lastOfLine, *firstOfScreens);
     });
 }
 
@@ -130,6 +157,34 @@ TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSp
                 EXPECT_FALSE(shown.Contains(onScreen(feet() + Vector3::Up() * height))) << height;
             }
             EXPECT_LT(Vector2::Distance(tip(), onScreen(voice.Position()) + below), 1);
+        }
+
+        // Beside the player, the body goes to the side of the one who speaks, even from the other side, and the tail
+        // does not cross the player's body. On a wide screen, where both sides have room.
+        Display::SetSize(2400, 1080);
+        voice.SetPosition(feet() + Vector3{6, 2.3f, 0});
+        StepSeconds(1);
+        const Vector2 wideBelow = tip() - onScreen(voice.Position());
+        std::optional<KeptFigure> figure;
+        for (const KeptFigure& kept : Engine::Get<UiRegistry>().figures) {
+            if (kept.feet.Get() == &ThePlayer().Object()) figure = kept;
+        }
+        ASSERT_TRUE(figure);
+        figure->ringRadius = 0;
+        for (const float side : {1.0f, -1.0f}) {
+            SCOPED_TRACE(side);
+            voice.SetPosition(feet() + camera.Object().Right() * (1.3f * side) + Vector3::Up());
+            StepSeconds(1);
+            const Rect player = figure->OnScreen(camera).value();
+            const Rect shown = body()->ScreenRect();
+            ASSERT_GT((onScreen(voice.Position()).x - player.Center().x) * side, player.width / 2);
+            EXPECT_TRUE(side > 0 ? shown.x >= player.XMax() : shown.XMax() <= player.x);
+            EXPECT_LT(Vector2::Distance(tip(), onScreen(voice.Position()) + wideBelow), 1);
+            const SceneObject& tail = *speaker._pSpeechBubble()->Object().FindChild("Canvas/Bubble/Tail");
+            const Vector2 root = onScreen(tail.TransformPoint({}));
+            for (float along = 0; along <= 1; along += 0.1f) {
+                EXPECT_FALSE(player.Contains(root + (tip() - root) * along)) << along;
+            }
         }
     });
 }
