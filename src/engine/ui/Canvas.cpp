@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "engine/core/Display.h"
@@ -23,6 +24,10 @@ namespace {
 /// Where all that keeps apart lies is measured this often to find a panel that has come over one: each frame it would
 /// cost a fight's frame about half a million instructions.
 constexpr int kFramesBetweenCoverChecks = 6;
+/// How far, as a share of its depth, a slide may bring a canvas nearer or farther before it is measured again, and
+/// how often it is measured at most.
+constexpr float kSameDepth = 0.01f;
+constexpr int kMostSlidePasses = 4;
 
 /// Leaves the object alone when it stands right, so that the poses below it stay cached.
 void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float scale) {
@@ -157,8 +162,20 @@ void Canvas::KeepOnScreen() {
     _slide = _apartSlide + SlideOnScreen(*camera, _apartSlide);
     if (*_slide == Vector2::Zero()) return;
 
+    // A long slide keeps more of the canvas's distance than of its depth, which changes its size on the screen: one
+    // that stands near the camera's plane measures many times the room there, and would be set against the screen's
+    // edge at a fraction of that size. Its slide is found again at the size that it shows at, until that holds.
     _unslidPosition = object.LocalPosition();
-    object.SetPosition(SlidPoint(*camera, origin, *_slide));
+    float measuredDepth = origin.z;
+    for (int pass = 1;; ++pass) {
+        object.SetPosition(SlidPoint(*camera, origin, *_slide));
+        const float depth = camera->WorldToScreenPoint(object.Position()).z;
+        if (pass == kMostSlidePasses || std::abs(depth - measuredDepth) <= kSameDepth * measuredDepth) break;
+        measuredDepth = depth;
+        const Vector2 resized = _apartSlide + SlideOnScreen(*camera, _apartSlide - *_slide);
+        object.SetLocalPosition(_unslidPosition);
+        _slide = resized;
+    }
     _slidPosition = object.LocalPosition();
 }
 

@@ -128,12 +128,21 @@ TEST_F(UiLayoutTest, AWorldCanvasFarToTheSideSlidesInAtAboutTheSizeThatItsDistan
     Step();
     const float ahead = Get<RectTransform>("Box").ScreenRect().height;
 
-    // Far beyond the right edge, and near the camera's plane.
-    Find("Speaker").SetPosition({40, 0, 2});
-    Step();
-    const Rect kept = Get<RectTransform>("Box").ScreenRect();
-    EXPECT_LT(kept.height, ahead * 1.5f);
-    EXPECT_LE(kept.XMax(), 1000 - 30 + 0.5f);
+    // Near the camera's plane, far beyond an edge: measured where it stands, it would span the screen many times over.
+    const Rect room = Rect::FromMinMax({10, 40}, {1000 - 30, 500 - 20});
+    for (const Vector3 place : {Vector3{40, 0, 2}, Vector3{-0.2f, -40, 0.9f}}) {
+        Find("Speaker").SetPosition(place);
+        Step();
+        const Rect kept = Get<RectTransform>("Box").ScreenRect();
+        EXPECT_LT(kept.height, ahead * 1.5f) << place.x << " " << place.y;
+        EXPECT_GE(kept.x, room.x - 1) << place.x << " " << place.y;
+        EXPECT_GE(kept.y, room.y - 1) << place.x << " " << place.y;
+        EXPECT_LE(kept.XMax(), room.XMax() + 1) << place.x << " " << place.y;
+        EXPECT_LE(kept.YMax(), room.YMax() + 1) << place.x << " " << place.y;
+    }
+    // Below the foot, it keeps to the margin there, at the side that it stands on.
+    EXPECT_NEAR(Get<RectTransform>("Box").ScreenRect().y, room.y, 1);
+    EXPECT_LT(Get<RectTransform>("Box").ScreenRect().Center().x, 500);
 }
 
 TEST(FreeSpotTest, TheNearestFreeSlideStaysInTheRoomAndOffWhatIsTaken) {
