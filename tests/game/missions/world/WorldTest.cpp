@@ -246,8 +246,9 @@ TEST_F(WorldTest, TheRoofThatHidesThePlayerOpensBeyondTheWalls) {
     Place(R"({"template": "templates/props/Shed", "position": [0, 0, 10]},)");
     Play([&] {
         const PropertyBlock& hole = Content::Load<Material>("materials/SeeThrough").Properties();
-        // Behind the back wall, where the roof rising above it still hides the player, and clear of the roof.
-        for (const auto& [x, z, size] : {std::tuple{0.f, 12.5f, 1.5f}, {1.4f, 12.5f, 1.5f}, {0.f, 14.5f, 0.f}}) {
+        // Behind the back wall, where the roof rising above it still hides the player, behind a corner under the eaves,
+        // and clear of the roof.
+        for (const auto& [x, z, size] : {std::tuple{0.f, 12.5f, 1.5f}, {1.7f, 12.2f, 1.5f}, {0.f, 14.5f, 0.f}}) {
             JumpTo(x, z);
             StepSeconds(1);
             EXPECT_EQ(hole.GetFloat(ShaderProperty::Size), size) << x << ", " << z;
