@@ -242,6 +242,21 @@ TEST_F(WorldTest, WhatIsOutOfViewIsSwitchedOffAndWhatHidesThePlayerOpens) {
     });
 }
 
+TEST_F(WorldTest, TheRoofThatHidesThePlayerOpensBeyondTheWalls) {
+    Place(R"({"template": "templates/props/Shed", "position": [0, 0, 10]},)");
+    Play([&] {
+        const PropertyBlock& hole = Content::Load<Material>("materials/SeeThrough").Properties();
+        // Behind the back wall, where the roof rising above it still hides the player, behind a corner under the eaves,
+        // and clear of the roof.
+        for (const auto& [x, z, size] : {std::tuple{0.f, 12.5f, 1.5f}, {1.7f, 12.2f, 1.5f}, {0.f, 14.5f, 0.f}}) {
+            JumpTo(x, z);
+            StepSeconds(1);
+            EXPECT_EQ(hole.GetFloat(ShaderProperty::Size), size) << x << ", " << z;
+        }
+        Shoot("roof-see-through");
+    });
+}
+
 TEST_F(WorldTest, ASurvivorWhoHidesThePlayerOpensAsAWallDoes) {
     Place(R"({"name": "Bystander", "template": "templates/characters/Survivor", "position": [0, 0, -0.4],
               "overrides": {"Trigger": {"active": false}}},)");
