@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
 
@@ -193,12 +192,9 @@ void Canvas::PlaceApart() {
     const bool marksAreDue = LookAtMarks(looksForCovers);
     if (!marksAreDue && std::ranges::none_of(canvases, isDue)) return;
 
-    std::array<Rect, FreeSpot::kMostTaken> taken;
-    size_t count = 0;
+    FreeSpot::Taken taken;
     size_t hudCount = 0;
-    const auto take = [&](Rect shown) {
-        if (count < taken.size()) taken[count++] = shown;
-    };
+    const auto take = [&](Rect shown) { taken.Add(shown); };
     // The HUD's panels first, which are all that a canvas hiding under panels looks at.
     for (const bool onScreen : {true, false}) {
         for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
@@ -209,10 +205,10 @@ void Canvas::PlaceApart() {
             for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) {
                 take(graphic->Rectangle().ScreenRect());
             }
-            hudCount = count;
+            hudCount = taken.Count();
         }
     }
-    const std::span<const Rect> hud{taken.data(), hudCount};
+    const std::span<const Rect> hud = taken.First(hudCount);
     // The figures after the panels: a mark on a thing that a figure stands before does not hide under it.
     if (const Camera* camera = Camera::Main()) {
         for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
@@ -227,7 +223,7 @@ void Canvas::PlaceApart() {
         }
         if (!canvas->_isCovered) take(drawn);
     }
-    const std::span<const Rect> panels{taken.data(), count};
+    const std::span<const Rect> panels = taken.All();
     for (const Ref<Canvas>& canvas : canvases) {
         if (!isSeen(canvas) || !canvas->_isPlaced) continue;
         const Rect shown = canvas->Rectangle().ScreenRect(canvas->EventCamera());
@@ -246,8 +242,7 @@ void Canvas::PlaceApart() {
         canvas._isPlaced = true;
         const Camera& camera = *canvas.EventCamera();
         const Rect shown = canvas.Rectangle().ScreenRect(&camera);
-        if (const std::optional<Vector2> slide =
-                FreeSpot::NearestSlide(shown, canvas.Room(camera), {taken.data(), count})) {
+        if (const std::optional<Vector2> slide = FreeSpot::NearestSlide(shown, canvas.Room(camera), taken.All())) {
             canvas._apartSlide = *canvas._slide + *slide;
             canvas.KeepOnScreen();
         }

@@ -38,15 +38,14 @@ constexpr float kPinGap = 0.2f;
 constexpr float kEdgeTolerance = 0.001f;
 
 /// Keeps room for a thing in view that lies where a pin of `size` on the track could touch it. True when it does.
-bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 size, std::span<Rect> taken,
-                      size_t& count) {
+bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 size, FreeSpot::Taken& taken) {
     const Vector2 room = size * kThingRoom;
     const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
     const Rect outer{track.x - room.x, track.y - room.y, track.width + 2 * room.x, track.height + 2 * room.y};
     const Vector3 seen = camera.WorldToScreenPoint(foot + Vector3::Up() * kThingMiddle);
     const Vector2 at{seen.x, seen.y};
-    if (count == taken.size() || seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) return false;
-    taken[count++] = {at.x - room.x / 2, at.y - room.y / 2, room.x, room.y};
+    if (taken.IsFull() || seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) return false;
+    taken.Add({at.x - room.x / 2, at.y - room.y / 2, room.x, room.y});
     return true;
 }
 
@@ -159,15 +158,11 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
     const Vector2 pixelsPerUnit{track.width / local.width, track.height / local.height};
     const Vector2 size = Vector2::Scale(firstShown->marker->_pPointerRect()->Size(), pixelsPerUnit);
 
-    std::array<Rect, FreeSpot::kMostTaken> taken;
-    size_t count = 0;
-    const auto take = [&](Rect shown) {
-        if (count < taken.size()) taken[count++] = shown;
-    };
+    FreeSpot::Taken taken;
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        if (!IsPin(clear->Object())) clear->ForEachScreenRect(take);
+        if (!IsPin(clear->Object())) clear->ForEachScreenRect([&](Rect shown) { taken.Add(shown); });
     }
-    TakeThingsInView(track, size, taken, count);
+    TakeThingsInView(track, size, taken);
 
     // A pin glides as it makes way for another, but never over a panel, a thing in view or a pin drawn before it.
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
@@ -178,7 +173,7 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         }
         const Vector2 corner = tracked.marker->_pRect()->ScreenRect().Center() - size / 2;
         const Rect area{corner.x, corner.y, size.x, size.y};
-        const std::span<const Rect> others{taken.data(), count};
+        const std::span<const Rect> others = taken.All();
         const Vector2 slide =
             FreeSlide(area, track, others, tracked.wasShown ? std::optional(tracked.placed) : std::nullopt);
         tracked.placed = slide;
@@ -193,18 +188,14 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         tracked.marker->ShowPinAt(tracked.slide);
         const Vector2 at = Vector2::Scale(tracked.slide, pixelsPerUnit);
         const Vector2 gap = size * kPinGap;
-        if (count < taken.size()) {
-            taken[count++] = {area.x + at.x - gap.x, area.y + at.y - gap.y, size.x + 2 * gap.x, size.y + 2 * gap.y};
-        }
+        taken.Add({area.x + at.x - gap.x, area.y + at.y - gap.y, size.x + 2 * gap.x, size.y + 2 * gap.y});
     }
 }
 
-void ScreenLayerPositionMarkers::TakeThingsInView(Rect track, Vector2 size, std::span<Rect> taken,
-                                                  size_t& count) const {
+void ScreenLayerPositionMarkers::TakeThingsInView(Rect track, Vector2 size, FreeSpot::Taken& taken) const {
     size_t added = 0;
     const auto take = [&](const SceneObject& thing) {
-        if (added < kMostThingsMadeWayFor &&
-            TakeNearTheTrack(*_mainCamera, thing.Position(), track, size, taken, count)) {
+        if (added < kMostThingsMadeWayFor && TakeNearTheTrack(*_mainCamera, thing.Position(), track, size, taken)) {
             ++added;
         }
     };

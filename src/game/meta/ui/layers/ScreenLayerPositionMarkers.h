@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "presentation/screens/ScreenBase.h"
@@ -12,6 +11,9 @@ class Pickup;
 class PositionMarker;
 class PrefabPool;
 class RectTransform;
+namespace FreeSpot {
+class Taken;
+}
 
 /// Points from the screen's edge at targets that are out of view.
 class ScreenLayerPositionMarkers : public ScreenBaseT<ScreenLayerPositionMarkers> {
@@ -53,7 +55,7 @@ private:
     void KeepPinsApart();
     bool IsPin(const SceneObject& object) const;
     /// Room on the screen for the pickups and barrels in view near the track, up to a number.
-    void TakeThingsInView(Rect track, Vector2 size, std::span<Rect> taken, size_t& count) const;
+    void TakeThingsInView(Rect track, Vector2 size, FreeSpot::Taken& taken) const;
 
     Ref<PrefabPool> _pool;
     Ref<RectTransform> _rootRect;
