@@ -1,5 +1,6 @@
 #include "engine/core/Display.h"
 #include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -210,22 +211,27 @@ TEST_F(HudTest, AMarkerPointsFromTheEdgeAtATargetOutOfViewAndGoesWithIt) {
     EXPECT_EQ(markers.ChildCount(), 0);
 }
 
-TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
+TEST_F(HudTest, PinsThatPointOneWayAreCountedAsOneAndTheRestStandApartOffGoodNews) {
     const SceneObject& markers = Part("ScreenLayerPositionMarkers", "Markers");
     const Rect track = markers.GetComponent<RectTransform>()->ScreenRect();
-    const SceneObject& camera = Camera::Main()->Object();
+    const Camera& camera = *Camera::Main();
+    const Vector2 screen = Display::Size();
+    const float pin = Part("ScreenLayerPositionMarkers", "Pointer").GetComponent<RectTransform>()->ScreenRect().width;
+    // In pins from the middle: a point above the view stands on the top edge half as far out, as the edge is half as
+    // far up, so the last two stand 1.4 pins from the first.
     std::vector<SceneObject*> targets;
-    for (const Vector3 fromCamera : {Vector3{0, 50, 10}, {0.5f, 50, 10}, {-0.5f, 50, 10}, {0, 50, 10.5f}}) {
+    for (const float pins : {0.f, 0.1f, -0.1f, 2.8f, -2.8f}) {
         targets.push_back(&SceneObject::Create("Target"));
-        targets.back()->SetPosition(camera.TransformPoint(fromCamera));
+        targets.back()->SetPosition(camera.ScreenToWorldPoint({screen.x / 2 + pins * pin, screen.y * 1.5f, 10}));
         ScreenLayerPositionMarkers::_pInstance()->AddMarker(targets.back());
     }
+    ASSERT_EQ(markers.ChildCount(), int(targets.size()));
+    const auto pinOf = [&](size_t i) { return markers.Child(int(i)).FindChild("Pointer"); };
     const auto pins = [&] {
         std::vector<Rect> drawn;
-        for (int i = 0; i < markers.ChildCount(); ++i) {
-            const SceneObject& pointer = *markers.Child(i).FindChild("Pointer");
-            EXPECT_GT(Vector3::Dot(pointer.Up(), Vector3::Up()), 0.99f);
-            drawn.push_back(pointer.GetComponent<RectTransform>()->ScreenRect());
+        for (size_t i = 0; i < targets.size(); ++i) {
+            if (!pinOf(i)->IsActiveSelf()) continue;
+            drawn.push_back(pinOf(i)->GetComponent<RectTransform>()->ScreenRect());
         }
         return drawn;
     };
@@ -237,9 +243,17 @@ TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
 
     StepSeconds(0.5f);
     Shoot("Pins");
-    ASSERT_EQ(markers.ChildCount(), int(targets.size()));
+    // The first counts the two beside it, and shows their number for its icon; the two farther off stand alone.
+    EXPECT_THAT(pins(), testing::SizeIs(3));
+    for (size_t i : {1, 2}) EXPECT_FALSE(pinOf(i)->IsActiveSelf()) << i;
+    for (size_t i : {0, 3, 4}) EXPECT_GT(Vector3::Dot(pinOf(i)->Up(), Vector3::Up()), 0.95f) << i;
+    const SceneObject& counter = markers.Child(0);
+    EXPECT_EQ(Texts(*counter.FindChild("Count")), std::vector<std::string>{"3"});
+    EXPECT_FALSE(counter.FindChild("Icon")->IsActiveSelf());
+    EXPECT_TRUE(markers.Child(3).FindChild("Icon")->IsActiveSelf());
+    EXPECT_FALSE(markers.Child(3).FindChild("Count")->IsActiveSelf());
     expectApart(pins());
-    for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
+    for (const Rect& drawn : pins()) EXPECT_NEAR(drawn.Center().y, track.YMax(), 1);
 
     // Frame by frame as the news swells in, and past its overshoot. It is laid out at the end of its first frame, when
     // it is all but clear; rounding may leave a pin a fraction of a pixel over it.
@@ -250,7 +264,7 @@ TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
         for (const std::string_view part : {"Emblem", "Text"}) {
             const Rect news = Part("ScreenOverlayLevelUp", part).GetComponent<RectTransform>()->ScreenRect();
             const Rect inside{news.x + 1, news.y + 1, news.width - 2, news.height - 2};
-            for (const Rect& pin : pins()) EXPECT_FALSE(pin.Overlaps(inside)) << part << " " << Time::UnscaledNow();
+            for (const Rect& drawn : pins()) EXPECT_FALSE(drawn.Overlaps(inside)) << part << " " << Time::UnscaledNow();
         }
         expectApart(pins());
     }
@@ -258,15 +272,24 @@ TEST_F(HudTest, PinsThatPointOneWayStandSideBySideAndMakeWayForGoodNews) {
 
     ASSERT_TRUE(StepUntil([&] { return !Screen("ScreenOverlayLevelUp")._pIsShowing(); }, 7));
     StepSeconds(0.5f);
-    for (const Rect& pin : pins()) EXPECT_NEAR(pin.Center().y, track.YMax(), 1);
+    for (const Rect& drawn : pins()) EXPECT_NEAR(drawn.Center().y, track.YMax(), 1);
+
+    // One that moves off is drawn again, on its own, and the first counts one fewer.
+    targets[1]->SetPosition(camera.ScreenToWorldPoint({screen.x * 0.1f, screen.y * 1.5f, 10}));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(pinOf(1)->IsActiveSelf());
+    EXPECT_EQ(Texts(*counter.FindChild("Count")), std::vector<std::string>{"2"});
+    expectApart(pins());
 }
 
-TEST_F(HudTest, ThePinsKeepClearOfTheRestOfTheHudFromFourByThreeToTwentyOneByNine) {
+TEST_F(HudTest, PinsRideTheEdgeOffTheRestOfTheHudFromFourByThreeToTwentyOneByNine) {
     SceneObject& target = SceneObject::Create("Target");
     ScreenLayerPositionMarkers::_pInstance()->AddMarker(&target);
     for (const char* item : {"Wood", "Metal", "Meds", "Keycard"}) MissionController::AddInventoryItem(Item(item));
+    const SceneObject& camera = Camera::Main()->Object();
     const RectTransform& pins = *Part("ScreenLayerPositionMarkers", "Markers").GetComponent<RectTransform>();
-    const RectTransform& pointer = *Part("ScreenLayerPositionMarkers", "Pointer").GetComponent<RectTransform>();
+    ASSERT_EQ(pins.Object().ChildCount(), 1);
+    const RectTransform& pointer = *pins.Object().Child(0).FindChild("Pointer")->GetComponent<RectTransform>();
     const std::pair<std::string_view, std::string_view> panels[] = {
         {"ScreenLayerHealthBar", "Bar"},
         {"ScreenLayerXpBar", "Bar"},
@@ -282,15 +305,30 @@ TEST_F(HudTest, ThePinsKeepClearOfTheRestOfTheHudFromFourByThreeToTwentyOneByNin
     };
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}, {2520, 1080}}) {
         Display::SetSize(width, height);
-        Step();
-        // A pin reaches at most half its pointer's size past the rectangle that it stands on.
-        const float reach = pointer.ScreenRect().width / 2;
-        const Rect track = pins.ScreenRect();
-        const Rect reached{track.x - reach, track.y - reach, track.width + 2 * reach, track.height + 2 * reach};
-        for (const auto& [screen, panel] : panels) {
-            const Rect covered = Part(screen, panel).GetComponent<RectTransform>()->ScreenRect();
-            EXPECT_GT(covered.width * covered.height, 0) << screen << " " << panel;
-            EXPECT_FALSE(reached.Overlaps(covered)) << width << "x" << height << ": " << screen << " " << panel;
+        Vector2 size;
+        // Round the view, every 15 degrees from up.
+        for (int step = 0; step < 24; ++step) {
+            const float turn = float(step) * 15 * Math::kDegToRad;
+            target.SetPosition(camera.TransformPoint({50 * std::sin(turn), 50 * std::cos(turn), 10}));
+            StepSeconds(0.3f);
+            // The pin's tip and disc keep within its unturned square, wherever it points.
+            if (step == 0) size = pointer.ScreenRect().Size();
+            const Vector2 centre = pointer.ScreenRect().Center();
+            const Rect drawn{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+            const std::string where =
+                std::to_string(width) + "x" + std::to_string(height) + " at " + std::to_string(step * 15) + " degrees";
+            EXPECT_TRUE(drawn.x > -1 && drawn.y > -1 && drawn.XMax() < width + 1 && drawn.YMax() < height + 1) << where << " " << drawn.x << "," << drawn.y << " " << drawn.width;
+            for (const auto& [screen, panel] : panels) {
+                const Rect covered = Part(screen, panel).GetComponent<RectTransform>()->ScreenRect();
+                EXPECT_GT(covered.width * covered.height, 0) << screen << " " << panel;
+                EXPECT_FALSE(drawn.Overlaps(covered)) << where << ": " << screen << " " << panel;
+            }
+            // Straight out of either side there is room on the edge, between the panels and the sticks.
+            if (step == 6 || step == 18) {
+                const Rect track = pins.ScreenRect();
+                EXPECT_NEAR(drawn.Center().x, step == 6 ? track.XMax() : track.x, 1) << where;
+                EXPECT_NEAR(drawn.Center().y, track.Center().y, drawn.height) << where;
+            }
         }
     }
 }

@@ -34,6 +34,12 @@ constexpr float kThingMiddle = 0.4f;
 constexpr float kThingRoom = 1.5f;
 /// In pins: the gap kept between two pins, so that pins side by side read as so many and not as one heap.
 constexpr float kPinGap = 0.2f;
+/// In pins: how near an earlier pin's place a pin's must lie for that pin to count its target, and how near while it
+/// already does, so that a pin does not come and go as its target's place wavers about the bound.
+constexpr float kCountedWithin = 1.25f;
+constexpr float kStaysCountedWithin = 1.6f;
+/// In pixels: how far a pin may stand off its edge's line and still be on it.
+constexpr float kBandSlack = 1;
 /// What rounding may leave of a pin's area outside its edge's band.
 constexpr float kEdgeTolerance = 0.001f;
 
@@ -49,13 +55,16 @@ bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 si
     return true;
 }
 
-/// The band that a pin at `area` slides along: its edge of the track, from corner to corner.
+/// The band that a pin at `area` slides along: its edge of the track, from corner to corner. It is a pixel deeper on
+/// each side than the pin, so that rounding never leaves the pin deeper than its band, which would not bind it.
 Rect EdgeBand(Rect area, Rect track) {
     const Vector2 at = area.Center();
     const float toSide = std::min(std::abs(at.x - track.x), std::abs(at.x - track.XMax()));
     const float toTopOrBottom = std::min(std::abs(at.y - track.y), std::abs(at.y - track.YMax()));
-    if (toTopOrBottom <= toSide) return {track.x - area.width / 2, area.y, track.width + area.width, area.height};
-    return {area.x, track.y - area.height / 2, area.width, track.height + area.height};
+    if (toTopOrBottom <= toSide) {
+        return {track.x - area.width / 2, area.y - kBandSlack, track.width + area.width, area.height + 2 * kBandSlack};
+    }
+    return {area.x - kBandSlack, track.y - area.height / 2, area.width + 2 * kBandSlack, track.height + area.height};
 }
 
 /// How far a pin at `area` moves to be free of `taken`: along its edge if it can, and anywhere on the screen if not.
@@ -150,13 +159,11 @@ void ScreenLayerPositionMarkers::OnLateFrame() {
 void ScreenLayerPositionMarkers::KeepPinsApart() {
     const Rect track = _rootRect->ScreenRect();
     const Rect local = _rootRect->LocalRect();
-    const auto isShown = [](const Tracked& tracked) {
-        return tracked.marker->Object().IsActiveSelf() && tracked.marker->_pRect() && tracked.marker->_pPointerRect();
-    };
-    const auto firstShown = std::ranges::find_if(_markerLookup, isShown);
+    const auto firstShown = std::ranges::find_if(_markerLookup, &ScreenLayerPositionMarkers::IsShown);
     if (local.width <= 0 || local.height <= 0 || firstShown == _markerLookup.end()) return;
     const Vector2 pixelsPerUnit{track.width / local.width, track.height / local.height};
     const Vector2 size = Vector2::Scale(firstShown->marker->_pPointerRect()->Size(), pixelsPerUnit);
+    CountPinsThatPointOneWay(size);
 
     FreeSpot::Taken taken;
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
@@ -167,11 +174,12 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
     // A pin glides as it makes way for another, but never over a panel, a thing in view or a pin drawn before it.
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
     for (Tracked& tracked : _markerLookup) {
-        if (!isShown(tracked)) {
+        if (IsShown(tracked)) tracked.marker->ShowCount(tracked.count);
+        if (tracked.count == 0) {
             tracked.wasShown = false;
             continue;
         }
-        const Vector2 corner = tracked.marker->_pRect()->ScreenRect().Center() - size / 2;
+        const Vector2 corner = tracked.home - size / 2;
         const Rect area{corner.x, corner.y, size.x, size.y};
         const std::span<const Rect> others = taken.All();
         const Vector2 slide =
@@ -190,6 +198,33 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const Vector2 gap = size * kPinGap;
         taken.Add({area.x + at.x - gap.x, area.y + at.y - gap.y, size.x + 2 * gap.x, size.y + 2 * gap.y});
     }
+}
+
+/// Targets that lie one way, as a warehouse full of cans, read as one way to go, not as a row of pins: the first pin
+/// of them counts them all, each within about a pin of where it stands.
+void ScreenLayerPositionMarkers::CountPinsThatPointOneWay(Vector2 pinSize) {
+    for (size_t i = 0; i < _markerLookup.size(); ++i) {
+        Tracked& pin = _markerLookup[i];
+        pin.count = 0;
+        if (!IsShown(pin)) continue;
+        pin.home = pin.marker->_pRect()->ScreenRect().Center();
+        const auto countsIt = [&](const Tracked& other) {
+            const float within = other.marker == pin.countedBy ? kStaysCountedWithin : kCountedWithin;
+            return other.count > 0 && Vector2::Distance(other.home, pin.home) <= pinSize.x * within;
+        };
+        const auto counter = std::find_if(_markerLookup.begin(), _markerLookup.begin() + i, countsIt);
+        if (counter == _markerLookup.begin() + i) {
+            pin.count = 1;
+            pin.countedBy = nullptr;
+        } else {
+            ++counter->count;
+            pin.countedBy = counter->marker;
+        }
+    }
+}
+
+bool ScreenLayerPositionMarkers::IsShown(const Tracked& tracked) {
+    return tracked.marker->Object().IsActiveSelf() && tracked.marker->_pRect() && tracked.marker->_pPointerRect();
 }
 
 void ScreenLayerPositionMarkers::TakeThingsInView(Rect track, Vector2 size, FreeSpot::Taken& taken) const {

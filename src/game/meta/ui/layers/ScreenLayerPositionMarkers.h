@@ -41,6 +41,11 @@ private:
         bool wasShown = false;
         /// Where it was to glide to last frame, in pixels from where it stands.
         Vector2 placed;
+        /// Where it stands on the screen this frame, in pixels, and how many targets its pin counts: none when another
+        /// pin counts its target, which it did last frame when `countedBy` is that pin's.
+        Vector2 home;
+        int count = 0;
+        Ref<PositionMarker> countedBy;
     };
 
     void OnRegisterScreen() override;
@@ -53,7 +58,10 @@ private:
     void PlaceMarker(const Tracked& tracked, Rect bounds) const;
     /// Draws each pin beside the pins before it and off the panels that keep clear, sliding it along its edge first.
     void KeepPinsApart();
+    /// Gives the pins whose places lie within about a pin of an earlier one's to that one to count.
+    void CountPinsThatPointOneWay(Vector2 pinSize);
     bool IsPin(const SceneObject& object) const;
+    static bool IsShown(const Tracked& tracked);
     /// Room on the screen for the pickups and barrels in view near the track, up to a number.
     void TakeThingsInView(Rect track, Vector2 size, FreeSpot::Taken& taken) const;
 

@@ -5,6 +5,7 @@
 #include "game/missions/Mission.h"
 
 class Image;
+class Label;
 class RectTransform;
 class Sprite;
 
@@ -18,6 +19,9 @@ public:
     void Configure(const Mission::MissionStepObjective& objective);
     /// Draws the pin that far from where the marker stands, in its parent's units, so that it keeps off others.
     void ShowPinAt(Vector2 slide);
+    /// Draws the pin for so many targets that lie one way: its icon for one, the number for more, and nothing for none,
+    /// when another pin counts this one's target.
+    void ShowCount(int targets);
 
     RectTransform* _pRect() const { return _rect; }
     RectTransform* _pPointerRect() const { return _pointerRect; }
@@ -33,4 +37,7 @@ private:
     Ref<Sprite> _explosiveIcon;
     Ref<Sprite> _clockIcon;
     Ref<Sprite> _cashIcon;
+    Ref<Label> _countText;
+    int _shownCount = 1;
+    bool _showsIcon = true;
 };
