@@ -338,20 +338,25 @@ TEST_F(ZombieTest, ACameraHitComesNowAndThenAndShowsUntilItsClipEnds) {
     Make<ZombiePreCannedAnims>().PlayZombieHitCameraAnimation();
 }
 
-TEST_F(ZombieTest, TheXpOfKillsTogetherOrInQuickSuccessionReadsTextByTextOffThePanels) {
+TEST_F(ZombieTest, TheXpOfKillsInOneMomentAtOnePlaceShowsAsOneTextAndTheRestReadTextByTextOffThePanels) {
     Enter();
     struct Kills {
         const char* what;
         int count;
         float metresApart;
         float secondsApart;
+        /// Of each kill's XP, as the texts show them a moment after the last kill.
+        std::vector<int> shown;
     };
     const Kills cases[] = {
-        {"a pack at one spot", 6, 0, 0},
-        {"a dozen over a few metres", 12, 1, 0},
-        {"steady fire", 10, 0.5f, 0.15f},
+        {"one alone", 1, 0, 0, {1}},
+        {"a pack at one spot", 6, 0, 0, {6}},
+        {"a dozen over a few metres", 12, 1, 0, {12}},
+        {"a row far apart", 4, 6, 0, {1, 1, 1, 1}},
+        {"steady fire", 10, 0.5f, 0.15f, {}},
     };
-    for (const auto& [what, count, metresApart, secondsApart] : cases) {
+    int xpEach = 0;
+    for (const auto& [what, count, metresApart, secondsApart, shownKills] : cases) {
         std::vector<Zombie*> pack;
         for (int zombie = 0; zombie < count; ++zombie) {
             const Vector3 place{(zombie % 4 - 1.5f) * metresApart, 0, 4 + static_cast<float>(zombie / 4) * metresApart};
@@ -367,11 +372,19 @@ TEST_F(ZombieTest, TheXpOfKillsTogetherOrInQuickSuccessionReadsTextByTextOffTheP
         for (int look = 0; look < 4; ++look) {
             StepSeconds(0.2f);
             std::vector<Rect> shown;
+            std::vector<int> amounts;
             for (const ZombieXpText* text : Scenes::FindComponents<ZombieXpText>()) {
+                if (!text->IsShown()) continue;
                 shown.push_back(WordsOnScreen(*text));
+                const std::string words = text->Object().GetComponentInChildren<Label>()->GetText();
+                amounts.push_back(std::stoi(words.substr(1)));
             }
+            if (look == 0 && count == 1) xpEach = amounts.at(0);
             if (look == 0 && secondsApart == 0) {
-                EXPECT_EQ(shown.size(), pack.size()) << what;
+                std::vector<int> expected;
+                for (const int kills : shownKills) expected.push_back(kills * xpEach);
+                std::ranges::sort(amounts);
+                EXPECT_EQ(amounts, expected) << what;
             }
             for (size_t one = 0; one < shown.size(); ++one) {
                 for (size_t other = one + 1; other < shown.size(); ++other) {

@@ -43,14 +43,15 @@ constexpr float kBandSlack = 1;
 /// What rounding may leave of a pin's area outside its edge's band.
 constexpr float kEdgeTolerance = 0.001f;
 
-/// Keeps room for a thing in view that lies where a pin of `size` on the track could touch it. True when it does.
+/// Keeps room for a thing in view that lies where a pin of `size` on the track could touch it. True when it does. One
+/// just out of view keeps none: a pin beside it cannot seem to point at what cannot be seen.
 bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 size, FreeSpot::Taken& taken) {
     const Vector2 room = size * kThingRoom;
     const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
-    const Rect outer{track.x - room.x, track.y - room.y, track.width + 2 * room.x, track.height + 2 * room.y};
+    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
     const Vector3 seen = camera.WorldToScreenPoint(foot + Vector3::Up() * kThingMiddle);
     const Vector2 at{seen.x, seen.y};
-    if (taken.IsFull() || seen.z <= 0 || !outer.Contains(at) || inner.Contains(at)) return false;
+    if (taken.IsFull() || seen.z <= 0 || !screen.Contains(at) || inner.Contains(at)) return false;
     taken.Add({at.x - room.x / 2, at.y - room.y / 2, room.x, room.y});
     return true;
 }
