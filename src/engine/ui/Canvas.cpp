@@ -23,6 +23,8 @@ namespace {
 /// Where all that keeps apart lies is measured this often to find a panel that has come over one: each frame it would
 /// cost a fight's frame about half a million instructions.
 constexpr int kFramesBetweenCoverChecks = 6;
+/// Of its strength, how much a mark to tap keeps where it lies over a kept figure.
+constexpr float kFaintOverFigure = 0.45f;
 /// How far, as a share of its depth, a slide may bring a canvas nearer or farther before it is measured again, and
 /// how often it is measured at most.
 constexpr float kSameDepth = 0.01f;
@@ -97,6 +99,7 @@ void Canvas::OnPrepare() {
 void Canvas::OnEnable() {
     _isPlaced = false;
     _isCovered = false;
+    _isOverFigure = false;
     _drawnRect.reset();
     _apartSlide = {};
     Engine::Get<UiRegistry>().canvases.emplace_back(this);
@@ -105,7 +108,10 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(Engine::Get<UiRegistry>().canvases, this); }
 
-void Canvas::Affect(UiState& state) const { state.order = _order.value_or(state.order); }
+void Canvas::Affect(UiState& state) const {
+    state.order = _order.value_or(state.order);
+    if (_isOverFigure) state.tint.a *= kFaintOverFigure;
+}
 
 Canvas& Canvas::Root() const {
     if (_rootVersion != SceneObject::HierarchyVersion()) {
@@ -209,17 +215,21 @@ void Canvas::PlaceApart() {
         }
     }
     const std::span<const Rect> hud = taken.First(hudCount);
-    // The figures after the panels: a mark on a thing that a figure stands before does not hide under it.
+    // The figures after the panels: a mark on a thing that a figure stands before does not hide under it, but is
+    // drawn faint over it.
     if (const Camera* camera = Camera::Main()) {
         for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
             if (const std::optional<Rect> shown = figure.OnScreen(*camera)) take(*shown);
         }
     }
+    const std::span<const Rect> figures = taken.All().subspan(hudCount);
     for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
         const Rect drawn = *canvas->_drawnRect;
+        const auto isOver = [&](const Rect& below) { return below.Overlaps(drawn); };
         if (std::exchange(canvas->_isCoverDue, false)) {
-            canvas->_isCovered = std::ranges::any_of(hud, [&](const Rect& panel) { return panel.Overlaps(drawn); });
+            canvas->_isCovered = std::ranges::any_of(hud, isOver);
+            canvas->_isOverFigure = std::ranges::any_of(figures, isOver);
         }
         if (!canvas->_isCovered) take(drawn);
     }
@@ -257,7 +267,7 @@ bool Canvas::LookAtMarks(bool looksForCovers) {
         canvas->_isPlaced = true;
         canvas->_drawnRect = canvas->DrawnRect();
         canvas->_isCoverDue = canvas->_drawnRect.has_value();
-        if (!canvas->_drawnRect) canvas->_isCovered = false;
+        if (!canvas->_drawnRect) canvas->_isCovered = canvas->_isOverFigure = false;
         isAnyDrawn |= canvas->_isCoverDue;
     }
     return isAnyDrawn;

@@ -60,6 +60,8 @@ public:
     Rect Room(const Camera& camera) const;
     /// Whether a world canvas that hides under panels is left out for now, as it covers one.
     bool IsCovered() const { return _isCovered; }
+    /// Whether such a canvas is drawn faint, as it lies over a kept figure that must be seen through it.
+    bool IsFaint() const { return _isOverFigure; }
 
 private:
     friend class UiOrder;
@@ -106,6 +108,9 @@ private:
     /// which must neither show half hidden nor invite a tap that a stick takes.
     bool _hidesUnderPanels = false;
     bool _isCovered = false;
+    /// Whether such a canvas lies over a kept figure, which must be seen through it, as it was when last looked at: it
+    /// is then drawn faint.
+    bool _isOverFigure = false;
     /// Where it was drawn, in pixels, when it was last looked at, and whether the panels are yet to be looked at for
     /// that. Between looks, it moves on the screen no further than its thing does in a tenth of a second.
     std::optional<Rect> _drawnRect;

@@ -328,6 +328,7 @@ TEST_F(UiLayoutTest, TextsThatKeepApartKeepOffAKeptFigureAsItWalksButAMarkStillS
     EXPECT_LT(Vector2::Distance(text.Center(), {500, 250}), 1.5f * figureShown().width + text.width);
     ASSERT_TRUE(Get<RectTransform>("Mark").ScreenRect().Overlaps(figureShown()));
     EXPECT_FALSE(Get<Canvas>("Mark").IsCovered()) << "a mark on a thing at the figure's feet still shows";
+    EXPECT_TRUE(Get<Canvas>("Mark").IsFaint()) << "but faint, so that the figure is seen through it";
 
     // The figure walks under a text that shows, which leaves within a tenth of a second.
     Find("B").SetActive(true);
@@ -338,6 +339,7 @@ TEST_F(UiLayoutTest, TextsThatKeepApartKeepOffAKeptFigureAsItWalksButAMarkStillS
     ASSERT_TRUE(Get<RectTransform>("B").ScreenRect().Overlaps(figureShown()));
     Step(6);
     EXPECT_FALSE(Get<RectTransform>("B").ScreenRect().Overlaps(figureShown()));
+    EXPECT_FALSE(Get<Canvas>("Mark").IsFaint()) << "the figure has left the mark";
     EXPECT_FALSE(Get<RectTransform>("B").ScreenRect().Overlaps(Get<RectTransform>("A").ScreenRect()));
 
     // Let go, it is kept clear no more.
