@@ -317,7 +317,8 @@ TEST_F(HudTest, PinsRideTheEdgeOffTheRestOfTheHudFromFourByThreeToTwentyOneByNin
             const Rect drawn{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
             const std::string where =
                 std::to_string(width) + "x" + std::to_string(height) + " at " + std::to_string(step * 15) + " degrees";
-            EXPECT_TRUE(drawn.x > -1 && drawn.y > -1 && drawn.XMax() < width + 1 && drawn.YMax() < height + 1) << where << " " << drawn.x << "," << drawn.y << " " << drawn.width;
+            EXPECT_TRUE(drawn.x > -1 && drawn.y > -1 && drawn.XMax() < width + 1 && drawn.YMax() < height + 1)
+                << where << " " << drawn.x << "," << drawn.y << " " << drawn.width;
             for (const auto& [screen, panel] : panels) {
                 const Rect covered = Part(screen, panel).GetComponent<RectTransform>()->ScreenRect();
                 EXPECT_GT(covered.width * covered.height, 0) << screen << " " << panel;
@@ -331,4 +332,37 @@ TEST_F(HudTest, PinsRideTheEdgeOffTheRestOfTheHudFromFourByThreeToTwentyOneByNin
             }
         }
     }
+}
+
+TEST_F(HudTest, PinsThatFindNoRoomOnTheirEdgeAreCountedByOneThere) {
+    for (const char* item : {"Wood", "Metal", "Meds", "Keycard"}) MissionController::AddInventoryItem(Item(item));
+    Display::SetSize(1024, 768);
+    const Camera& camera = *Camera::Main();
+    const SceneObject& markers = Part("ScreenLayerPositionMarkers", "Markers");
+    // A dozen targets above the view, spread across it: more than the top edge holds between the panels.
+    constexpr int kTargets = 12;
+    for (int i = 0; i < kTargets; ++i) {
+        SceneObject& target = SceneObject::Create("Target");
+        const float across = (float(i) + 0.5f) / kTargets;
+        target.SetPosition(camera.ScreenToWorldPoint({1024 * across, 768 * 1.5f, 10}));
+        ScreenLayerPositionMarkers::_pInstance()->AddMarker(&target);
+    }
+    StepSeconds(0.5f);
+    Shoot("PinsCrowded");
+    const Rect track = markers.GetComponent<RectTransform>()->ScreenRect();
+    int counted = 0;
+    int drawn = 0;
+    int standingOut = 0;
+    for (int i = 0; i < markers.ChildCount(); ++i) {
+        const SceneObject& marker = markers.Child(i);
+        if (!marker.FindChild("Pointer")->IsActiveSelf()) continue;
+        ++drawn;
+        const SceneObject& count = *marker.FindChild("Count");
+        counted += count.IsActiveSelf() ? std::stoi(Texts(count).at(0)) : 1;
+        const Rect pin = marker.FindChild("Pointer")->GetComponent<RectTransform>()->ScreenRect();
+        if (std::abs(pin.Center().y - track.YMax()) > 1) ++standingOut;
+    }
+    EXPECT_EQ(counted, kTargets);
+    EXPECT_LE(drawn, 3);
+    EXPECT_LE(standingOut, 2);
 }

@@ -38,6 +38,8 @@ constexpr float kPinGap = 0.2f;
 /// already does, so that a pin does not come and go as its target's place wavers about the bound.
 constexpr float kCountedWithin = 1.25f;
 constexpr float kStaysCountedWithin = 1.6f;
+/// In pins: how near a pin drawn on its edge must stand to count the targets of one that finds no room there.
+constexpr float kCountedOnTheEdgeWithin = 4;
 /// In pixels: how far a pin may stand off its edge's line and still be on it.
 constexpr float kBandSlack = 1;
 /// What rounding may leave of a pin's area outside its edge's band.
@@ -68,6 +70,12 @@ Rect EdgeBand(Rect area, Rect track) {
     return {area.x - kBandSlack, track.y - area.height / 2, area.width + 2 * kBandSlack, track.height + area.height};
 }
 
+/// Whether a pin at `area` that slides so far still lies on the band of its edge.
+bool IsOnTheEdge(Rect area, Rect band, Vector2 slide) {
+    const Vector2 inside = band.Intersection({area.x + slide.x, area.y + slide.y, area.width, area.height}).Size();
+    return inside.x * inside.y >= area.width * area.height * (1 - kEdgeTolerance);
+}
+
 /// How far a pin at `area` moves to be free of `taken`: along its edge if it can, and anywhere on the screen if not.
 /// It keeps to its own place when that is free. Else it takes the free place nearest the one it took last, unless a
 /// free place nearer its own is nearer by more than a pin, or lies on its edge while that one does not, so that it
@@ -81,10 +89,7 @@ Vector2 FreeSlide(Rect area, Rect track, std::span<const Rect> taken, std::optio
         if (!free) free = FreeSpot::NearestSlide(at, screen, taken);
         return free ? std::optional(from + *free) : std::nullopt;
     };
-    const auto isOnTheEdge = [&](Vector2 slide) {
-        const Vector2 inside = band.Intersection({area.x + slide.x, area.y + slide.y, area.width, area.height}).Size();
-        return inside.x * inside.y >= area.width * area.height * (1 - kEdgeTolerance);
-    };
+    const auto isOnTheEdge = [&](Vector2 slide) { return IsOnTheEdge(area, band, slide); };
     const std::optional<Vector2> home = nearestFrom(Vector2::Zero());
     if (!last || (home && *home == Vector2::Zero())) return home.value_or(Vector2::Zero());
     const std::optional<Vector2> kept = nearestFrom(*last);
@@ -185,6 +190,12 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const std::span<const Rect> others = taken.All();
         const Vector2 slide =
             FreeSlide(area, track, others, tracked.wasShown ? std::optional(tracked.placed) : std::nullopt);
+        const Rect band = EdgeBand(area, track);
+        tracked.isOnTheEdge = IsOnTheEdge(area, band, slide);
+        if (!tracked.isOnTheEdge && CountOnTheEdge(tracked, band, size)) {
+            tracked.wasShown = false;
+            continue;
+        }
         tracked.placed = slide;
 
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
@@ -222,6 +233,32 @@ void ScreenLayerPositionMarkers::CountPinsThatPointOneWay(Vector2 pinSize) {
             pin.countedBy = counter->marker;
         }
     }
+}
+
+/// A pin that finds no room on its edge, where others and the panels take it all, would stand out in the view over
+/// what is in it. The nearest pin of that edge counts its targets instead, when it is near enough to point their way:
+/// one drawn on the edge if there is one, or else the one that stands out already.
+bool ScreenLayerPositionMarkers::CountOnTheEdge(Tracked& pin, Rect band, Vector2 pinSize) {
+    const auto distance = [&](const Tracked& other) { return Vector2::Distance(other.home, pin.home); };
+    const auto isBetter = [&](const Tracked& other, const Tracked* best) {
+        if (!best) return true;
+        if (other.isOnTheEdge != best->isOnTheEdge) return other.isOnTheEdge;
+        return distance(other) < distance(*best);
+    };
+    Tracked* nearest = nullptr;
+    for (Tracked& other : _markerLookup) {
+        if (&other == &pin) break;
+        const bool mayCount = other.count > 0 && band.Contains(other.home);
+        if (mayCount && distance(other) <= pinSize.x * kCountedOnTheEdgeWithin && isBetter(other, nearest)) {
+            nearest = &other;
+        }
+    }
+    if (!nearest) return false;
+    nearest->count += pin.count;
+    nearest->marker->ShowCount(nearest->count);
+    pin.count = 0;
+    pin.marker->ShowCount(0);
+    return true;
 }
 
 bool ScreenLayerPositionMarkers::IsShown(const Tracked& tracked) {

@@ -46,6 +46,8 @@ private:
         Vector2 home;
         int count = 0;
         Ref<PositionMarker> countedBy;
+        /// Whether its pin is drawn on its edge this frame.
+        bool isOnTheEdge = false;
     };
 
     void OnRegisterScreen() override;
@@ -60,6 +62,8 @@ private:
     void KeepPinsApart();
     /// Gives the pins whose places lie within about a pin of an earlier one's to that one to count.
     void CountPinsThatPointOneWay(Vector2 pinSize);
+    /// Gives a pin that finds no room on its edge to the nearest drawn there to count. False when none is near.
+    bool CountOnTheEdge(Tracked& pin, Rect band, Vector2 pinSize);
     bool IsPin(const SceneObject& object) const;
     static bool IsShown(const Tracked& tracked);
     /// Room on the screen for the pickups and barrels in view near the track, up to a number.
