@@ -219,7 +219,8 @@ void Canvas::PlaceApart() {
         if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
         const Rect drawn = *canvas->_drawnRect;
         if (std::exchange(canvas->_isCoverDue, false)) {
-            canvas->_isCovered = std::ranges::any_of(hud, [&](const Rect& panel) { return panel.Overlaps(drawn); });
+            canvas->_isCovered = !canvas->IsWholeOnScreen(drawn) ||
+                                 std::ranges::any_of(hud, [&](const Rect& panel) { return panel.Overlaps(drawn); });
         }
         if (!canvas->_isCovered) take(drawn);
     }
@@ -277,6 +278,16 @@ std::optional<Rect> Canvas::DrawnRect() const {
     TakeInDrawn(Object(), *camera, min, max);
     if (min.x > max.x) return std::nullopt;
     return Rect::FromMinMax(min, max);
+}
+
+/// Half a pixel of rounding at an edge does not cut what it shows.
+bool Canvas::IsWholeOnScreen(Rect drawn) const {
+    const Camera* camera = EventCamera();
+    if (!camera) return true;
+    constexpr float kRounding = 0.5f;
+    const Vector2 screen = camera->PixelSize();
+    return drawn.x >= -kRounding && drawn.y >= -kRounding && drawn.XMax() <= screen.x + kRounding &&
+           drawn.YMax() <= screen.y + kRounding;
 }
 
 /// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:

@@ -82,6 +82,8 @@ private:
     static bool LookAtMarks(bool looksForCovers);
     /// Where what it shows lies, in pixels; none where it stands behind its camera or far off the screen.
     std::optional<Rect> DrawnRect() const;
+    /// Whether a rectangle in pixels lies within its camera's view, uncut by an edge.
+    bool IsWholeOnScreen(Rect drawn) const;
     /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
     Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
     /// Where the canvas stands to be seen `slide` pixels from `origin`, its screen point.
@@ -101,9 +103,10 @@ private:
     /// those that keep apart, no panel that keeps clear and no kept figure, within its screen margin, and keeps to it
     /// while it shows.
     bool _keepsApart = false;
-    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD, and
-    /// is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere misses, and
-    /// which must neither show half hidden nor invite a tap that a stick takes.
+    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD and
+    /// lies whole on the screen, and is then kept clear of by those that keep apart: a mark to tap on a thing, which a
+    /// tap elsewhere misses, and which must neither show half hidden, by a panel or by the screen's edge, nor invite a
+    /// tap that a stick takes.
     bool _hidesUnderPanels = false;
     bool _isCovered = false;
     /// Where it was drawn, in pixels, when it was last looked at, and whether the panels are yet to be looked at for
