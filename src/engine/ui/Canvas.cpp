@@ -66,6 +66,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin)
         .Field("keepApart", &Canvas::_keepsApart)
+        .Field("keepOffPanels", &Canvas::_keepsOffPanels)
         .Field("hideUnderPanels", &Canvas::_hidesUnderPanels);
 }
 
@@ -193,20 +194,12 @@ void Canvas::PlaceApart() {
     if (!marksAreDue && std::ranges::none_of(canvases, isDue)) return;
 
     FreeSpot::Taken taken;
-    size_t hudCount = 0;
     const auto take = [&](Rect shown) { taken.Add(shown); };
     // The HUD's panels first, which are all that a canvas hiding under panels looks at.
-    for (const bool onScreen : {true, false}) {
-        for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-            if (clear->IsOnScreen() != onScreen) continue;
-            clear->ForEachScreenRect(take);
-        }
-        if (onScreen) {
-            for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) {
-                take(graphic->Rectangle().ScreenRect());
-            }
-            hudCount = taken.Count();
-        }
+    TakePanels(taken);
+    const size_t hudCount = taken.Count();
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (!clear->IsOnScreen()) clear->ForEachScreenRect(take);
     }
     const std::span<const Rect> hud = taken.First(hudCount);
     // The figures after the panels: a mark on a thing that a figure stands before does not hide under it.
@@ -249,6 +242,14 @@ void Canvas::PlaceApart() {
         }
         take(canvas.Rectangle().ScreenRect(&camera));
     }
+}
+
+void Canvas::TakePanels(FreeSpot::Taken& taken) {
+    const auto take = [&](Rect shown) { taken.Add(shown); };
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (clear->IsOnScreen()) clear->ForEachScreenRect(take);
+    }
+    for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) take(graphic->Rectangle().ScreenRect());
 }
 
 bool Canvas::LookAtMarks(bool looksForCovers) {
@@ -331,6 +332,13 @@ Vector2 Canvas::SlideOnScreen(const Camera& camera, Vector2 slide) {
                 std::max(within.Min()[axis] - min[axis], 0.0f) + std::min(within.Max()[axis] - max[axis], 0.0f);
         }
     }
+    if (!_keepsOffPanels) return further;
+
+    // The margin is the same all along an edge, and a stick in a corner stands well within it.
+    FreeSpot::Taken panels;
+    TakePanels(panels);
+    const Rect shown = Rect::FromMinMax(min + further, max + further);
+    if (const std::optional<Vector2> off = FreeSpot::NearestSlide(shown, room, panels.All())) further += *off;
     return further;
 }
 
