@@ -179,6 +179,12 @@ void Canvas::KeepOnScreen() {
     _slidPosition = object.LocalPosition();
 }
 
+Vector3 Canvas::UnslidPosition() const {
+    const SceneObject& object = Object();
+    if (!_slidPosition || object.LocalPosition() != *_slidPosition) return object.Position();
+    return object.Parent() ? object.Parent()->TransformPoint(_unslidPosition) : _unslidPosition;
+}
+
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
 /// panel or a kept figure has come over since, as a panel opens or grows or a figure walks, takes another. A canvas
 /// that hides under panels is looked at when it shows and with the covers, and while it shows it counts as a panel.

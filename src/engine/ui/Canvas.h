@@ -52,6 +52,9 @@ public:
     /// The point of the object's xy plane that is seen at a pixel.
     std::optional<Vector3> ScreenToWorld(Vector2 point, const SceneObject& plane, const Camera* camera = nullptr) const;
 
+    /// Where the object stands before it is slid onto the screen, in world space.
+    Vector3 UnslidPosition() const;
+
     /// Whether a world canvas is hidden by what stands before it.
     bool IsDepthTested() const { return _isDepthTested; }
     /// Whether a world canvas is drawn with the screen's canvases, by its sorting order among them, where its camera
