@@ -131,10 +131,11 @@ Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
 }
 
 /// Measured in the body's units from the tail's tip at home, the canvas's origin. The tail hangs from the lower edge,
-/// or stands on the upper one where the one who speaks is seen above the body's middle; its root keeps within the edge,
-/// and past that it leans toward them, up to a limit. From the lower edge it draws out as far as the body stands aside
-/// from its home: the canvas's slide takes in the tail, so that a tail which reached further, after a slide, would
-/// slide the bubble further still.
+/// or stands on the upper one where the one who speaks is seen above all that a tail standing there would reach; its
+/// root keeps within the edge, and past that it leans toward them, up to a limit. One seen behind the body, or beside
+/// it, has the tail lean as though they stood a tail's length below it. From the lower edge it draws out as far as the
+/// body stands aside from its home: the canvas's slide takes in the tail, so that a tail which reached further, after
+/// a slide, would slide the bubble further still.
 void SpeechBubbleLayout::Place() {
     if (!_body || !_tail) return;
     MoveTo(*_body, _bodyHome + _shift);
@@ -148,7 +149,7 @@ void SpeechBubbleLayout::Place() {
     const Vector2 home = -_shift / scale;
     const Vector2 target = (_speaker - _shift) / scale;
     const float lowerEdge = drop - _tailHome.y;
-    const bool isAbove = target.y > lowerEdge + body.y / 2;
+    const bool isAbove = target.y > lowerEdge + body.y + drop;
     Vector2 root = rootToward(target);
     if (isAbove) root.y = lowerEdge + body.y - _tailHome.y;
     MoveTo(*_tail, _tailHome + Vector2{root.x, root.y - drop});
@@ -156,7 +157,7 @@ void SpeechBubbleLayout::Place() {
     const Vector2 toward = target - root;
     const float outward = isAbove ? 1 : -1;
     const float most = kMostLean * Math::kDegToRad;
-    const float lean = std::clamp(std::atan2(toward.x, toward.y * outward), -most, most);
+    const float lean = std::clamp(std::atan2(toward.x, std::max(toward.y * outward, drop)), -most, most);
     const Vector2 direction{std::sin(lean), outward * std::cos(lean)};
     const float length = isAbove ? drop : std::max(drop, (home - rootToward(home)).Length());
 
