@@ -202,7 +202,7 @@ void Canvas::PlaceApart() {
     FreeSpot::Taken taken;
     const auto take = [&](Rect shown) { taken.Add(shown); };
     // The HUD's panels first, which are all that a canvas hiding under panels looks at.
-    TakePanels(taken);
+    TakePanels(taken, true);
     const size_t hudCount = taken.Count();
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
         if (!clear->IsOnScreen()) clear->ForEachScreenRect(take);
@@ -250,11 +250,17 @@ void Canvas::PlaceApart() {
     }
 }
 
-void Canvas::TakePanels(FreeSpot::Taken& taken) {
+void Canvas::TakePanels(FreeSpot::Taken& taken, bool takesWhatMoves) {
     const auto take = [&](Rect shown) { taken.Add(shown); };
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        if (clear->IsOnScreen()) clear->ForEachScreenRect(take);
+        if (!clear->IsOnScreen()) continue;
+        if (takesWhatMoves) {
+            clear->ForEachScreenRect(take);
+        } else {
+            take(clear->Rectangle().ScreenRect());
+        }
     }
+    if (!takesWhatMoves) return;
     for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) take(graphic->Rectangle().ScreenRect());
 }
 
@@ -340,9 +346,11 @@ Vector2 Canvas::SlideOnScreen(const Camera& camera, Vector2 slide) {
     }
     if (!_keepsOffPanels) return further;
 
-    // The margin is the same all along an edge, and a stick in a corner stands well within it.
+    // The margin is the same all along an edge, and a stick in a corner stands well within it. The panels' own
+    // rectangles only: a thumb that a finger pushes past its stick's rim, or blood that comes over the view for a
+    // moment, would have it leap away and back.
     FreeSpot::Taken panels;
-    TakePanels(panels);
+    TakePanels(panels, false);
     const Rect shown = Rect::FromMinMax(min + further, max + further);
     if (const std::optional<Vector2> off = FreeSpot::NearestSlide(shown, room, panels.All())) further += *off;
     return further;
