@@ -68,6 +68,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("overScreen", &Canvas::_isDrawnOverScreen)
         .Field("screenMargin", &Canvas::_screenMargin)
         .Field("keepApart", &Canvas::_keepsApart)
+        .Field("keepOffPanels", &Canvas::_keepsOffPanels)
         .Field("hideUnderPanels", &Canvas::_hidesUnderPanels);
 }
 
@@ -184,6 +185,12 @@ void Canvas::KeepOnScreen() {
     _slidPosition = object.LocalPosition();
 }
 
+Vector3 Canvas::UnslidPosition() const {
+    const SceneObject& object = Object();
+    if (!_slidPosition || object.LocalPosition() != *_slidPosition) return object.Position();
+    return object.Parent() ? object.Parent()->TransformPoint(_unslidPosition) : _unslidPosition;
+}
+
 /// In the order they showed in, so that a canvas keeps the place it took and a newer one finds another; one that a
 /// panel or a kept figure has come over since, as a panel opens or grows or a figure walks, takes another. A canvas
 /// that hides under panels is looked at when it shows and with the covers, and while it shows it counts as a panel.
@@ -199,36 +206,29 @@ void Canvas::PlaceApart() {
     if (!marksAreDue && std::ranges::none_of(canvases, isDue)) return;
 
     FreeSpot::Taken taken;
-    size_t hudCount = 0;
     const auto take = [&](Rect shown) { taken.Add(shown); };
     // The HUD's panels first, which are all that a canvas hiding under panels looks at.
-    for (const bool onScreen : {true, false}) {
-        for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-            if (clear->IsOnScreen() != onScreen) continue;
-            clear->ForEachScreenRect(take);
-        }
-        if (onScreen) {
-            for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) {
-                take(graphic->Rectangle().ScreenRect());
-            }
-            hudCount = taken.Count();
-        }
+    TakePanels(taken, true);
+    const size_t hudCount = taken.Count();
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (!clear->IsOnScreen()) clear->ForEachScreenRect(take);
     }
     const std::span<const Rect> hud = taken.First(hudCount);
     // The figures after the panels: a mark on a thing that a figure stands before does not hide under it, but is
     // drawn faint over it.
+    const size_t figuresBegin = taken.Count();
     if (const Camera* camera = Camera::Main()) {
         for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
             if (const std::optional<Rect> shown = figure.OnScreen(*camera)) take(*shown);
         }
     }
-    const std::span<const Rect> figures = taken.All().subspan(hudCount);
+    const std::span<const Rect> figures = taken.All().subspan(figuresBegin);
     for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas->_hidesUnderPanels || !canvas->_drawnRect) continue;
         const Rect drawn = *canvas->_drawnRect;
         const auto isOver = [&](const Rect& below) { return below.Overlaps(drawn); };
         if (std::exchange(canvas->_isCoverDue, false)) {
-            canvas->_isCovered = std::ranges::any_of(hud, isOver);
+            canvas->_isCovered = !canvas->IsWholeOnScreen(drawn) || std::ranges::any_of(hud, isOver);
             canvas->_isOverFigure = std::ranges::any_of(figures, isOver);
         }
         if (!canvas->_isCovered) take(drawn);
@@ -260,6 +260,20 @@ void Canvas::PlaceApart() {
     }
 }
 
+void Canvas::TakePanels(FreeSpot::Taken& taken, bool takesWhatMoves) {
+    const auto take = [&](Rect shown) { taken.Add(shown); };
+    for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+        if (!clear->IsOnScreen()) continue;
+        if (takesWhatMoves) {
+            clear->ForEachScreenRect(take);
+        } else {
+            take(clear->Rectangle().ScreenRect());
+        }
+    }
+    if (!takesWhatMoves) return;
+    for (const Ref<Graphic>& graphic : Engine::Get<UiRegistry>().clearGraphics) take(graphic->Rectangle().ScreenRect());
+}
+
 bool Canvas::LookAtMarks(bool looksForCovers) {
     bool isAnyDrawn = false;
     for (const Ref<Canvas>& canvas : Engine::Get<UiRegistry>().canvases) {
@@ -287,6 +301,16 @@ std::optional<Rect> Canvas::DrawnRect() const {
     TakeInDrawn(Object(), *camera, min, max);
     if (min.x > max.x) return std::nullopt;
     return Rect::FromMinMax(min, max);
+}
+
+/// Half a pixel of rounding at an edge does not cut what it shows.
+bool Canvas::IsWholeOnScreen(Rect drawn) const {
+    const Camera* camera = EventCamera();
+    if (!camera) return true;
+    constexpr float kRounding = 0.5f;
+    const Vector2 screen = camera->PixelSize();
+    return drawn.x >= -kRounding && drawn.y >= -kRounding && drawn.XMax() <= screen.x + kRounding &&
+           drawn.YMax() <= screen.y + kRounding;
 }
 
 /// A short slide keeps the canvas's depth, which sets it true at the margin. A long one keeps more of its distance:
@@ -330,6 +354,15 @@ Vector2 Canvas::SlideOnScreen(const Camera& camera, Vector2 slide) {
                 std::max(within.Min()[axis] - min[axis], 0.0f) + std::min(within.Max()[axis] - max[axis], 0.0f);
         }
     }
+    if (!_keepsOffPanels) return further;
+
+    // The margin is the same all along an edge, and a stick in a corner stands well within it. The panels' own
+    // rectangles only: a thumb that a finger pushes past its stick's rim, or blood that comes over the view for a
+    // moment, would have it leap away and back.
+    FreeSpot::Taken panels;
+    TakePanels(panels, false);
+    const Rect shown = Rect::FromMinMax(min + further, max + further);
+    if (const std::optional<Vector2> off = FreeSpot::NearestSlide(shown, room, panels.All())) further += *off;
     return further;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/Matrix4.h"
 #include "engine/ui/Anchoring.h"
+#include "engine/ui/FreeSpot.h"
 #include "engine/ui/UiElement.h"
 
 class Camera;
@@ -51,6 +52,9 @@ public:
     /// The point of the object's xy plane that is seen at a pixel.
     std::optional<Vector3> ScreenToWorld(Vector2 point, const SceneObject& plane, const Camera* camera = nullptr) const;
 
+    /// Where the object stands before it is slid onto the screen, in world space.
+    Vector3 UnslidPosition() const;
+
     /// Whether a world canvas is hidden by what stands before it.
     bool IsDepthTested() const { return _isDepthTested; }
     /// Whether a world canvas is drawn with the screen's canvases, by its sorting order among them, where its camera
@@ -79,12 +83,18 @@ private:
     void KeepOnScreen();
     /// Gives the world canvases that keep apart and have just shown their places.
     static void PlaceApart();
+    /// The rectangles of the HUD's panels, in pixels; with `takesWhatMoves`, also the parts that stand out of them at
+    /// times and the graphics kept clear while they show.
+    static void TakePanels(FreeSpot::Taken& taken, bool takesWhatMoves);
     /// Measures where the canvases that hide under panels are drawn, those that have just shown and, when
     /// `looksForCovers`, all. True when one of them is on the screen, and is to be looked at against the panels.
     static bool LookAtMarks(bool looksForCovers);
     /// Where what it shows lies, in pixels; none where it stands behind its camera or far off the screen.
     std::optional<Rect> DrawnRect() const;
-    /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin.
+    /// Whether a rectangle in pixels lies within its camera's view, uncut by an edge.
+    bool IsWholeOnScreen(Rect drawn) const;
+    /// How far, in pixels, what it shows must move, after `slide`, to lie within the margin, and off the panels when
+    /// it keeps off them.
     Vector2 SlideOnScreen(const Camera& camera, Vector2 slide);
     /// Where the canvas stands to be seen `slide` pixels from `origin`, its screen point.
     Vector3 SlidPoint(const Camera& camera, Vector3 origin, Vector2 slide) const;
@@ -103,9 +113,13 @@ private:
     /// those that keep apart, no panel that keeps clear and no kept figure, within its screen margin, and keeps to it
     /// while it shows.
     bool _keepsApart = false;
-    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD, and
-    /// is then kept clear of by those that keep apart: a mark to tap on a thing, which a tap elsewhere misses, and
-    /// which must neither show half hidden nor invite a tap that a stick takes.
+    /// Whether a world canvas with a screen margin, which follows its thing and keeps no place of its own, also takes
+    /// the nearest place within the margin where it covers no panel that keeps clear, frame by frame.
+    bool _keepsOffPanels = false;
+    /// Whether a world canvas stays where it stands, is drawn only while what it shows covers no panel of the HUD and
+    /// lies whole on the screen, and is then kept clear of by those that keep apart: a mark to tap on a thing, which a
+    /// tap elsewhere misses, and which must neither show half hidden, by a panel or by the screen's edge, nor invite a
+    /// tap that a stick takes.
     bool _hidesUnderPanels = false;
     bool _isCovered = false;
     /// Whether such a canvas lies over a kept figure, which must be seen through it, as it was when last looked at: it

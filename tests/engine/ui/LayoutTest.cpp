@@ -286,6 +286,9 @@ TEST_F(UiLayoutTest, AMarkThatHidesUnderPanelsStaysOnItsThingShowsInTheOpenAndIs
         {"under the thumb only", {500, 300 - half - 5}, true},
         {"beside the thumb", {thumb.XMax() + half + 5, 300 - half - 5}, false},
         {"under a bubble in the world", bubble.Center(), false},
+        {"cut by the screen's left edge", {half - 5, 100}, true},
+        {"cut by the screen's foot", {700, half - 5}, true},
+        {"whole against the screen's edge", {half + 1, 100}, false},
         {"in the open", {500, 100}, false},
     };
     for (const auto& [where, point, isCovered] : cases) {

@@ -34,9 +34,7 @@ void DialogueSpeechBubble::OnEnable() {
     _layout.Reset();
 }
 
-void DialogueSpeechBubble::OnLateFrame() {
-    if (!_isPlayers) _layout.Follow();
-}
+void DialogueSpeechBubble::OnLateFrame() { _layout.Follow(!_isPlayers); }
 
 void DialogueSpeechBubble::Hide() {
     StopAllRoutines();

@@ -24,6 +24,8 @@ constexpr float kMeasure = 100;
 constexpr float kCornerInset = 44;
 /// How far down its rectangle the tail's tip lies, a fraction of its height.
 constexpr float kTipDepth = 39.0f / 44;
+/// How far, in degrees, the tail may lean from straight out of its edge; further, it would lie along the edge.
+constexpr float kMostLean = 80;
 
 /// Leaves a rectangle alone where it stands, so that the poses below it stay cached.
 void MoveTo(RectTransform& rectangle, Vector2 position) {
@@ -41,21 +43,33 @@ void SpeechBubbleLayout::Bind(RectTransform* body, RectTransform* tail) {
 
 void SpeechBubbleLayout::Reset() {
     _shift = {};
+    _speaker = {};
     _isFresh = true;
     Place();
 }
 
-void SpeechBubbleLayout::Follow() {
-    if (!_body || !_tail) return;
+void SpeechBubbleLayout::Follow(bool standsAside) {
+    if (!_body || !_tail || _body->LocalRect().width <= 0) return;
     const Canvas* canvas = _body->RootCanvas();
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     if (!camera) return;
-    if (!_player) _player = Scenes::FindComponent<Player>();
-    if (!_player || _body->LocalRect().width <= 0) return;
+    const SceneObject& object = canvas->Object();
+    const Vector3 origin = camera->WorldToScreenPoint(object.TransformPoint({}));
+    if (origin.z <= 0) return;
+    const float pixels = camera->WorldToScreenPoint(object.TransformPoint({kMeasure, 0, 0})).x - origin.x;
+    if (pixels <= 0) return;
+    const float perUnit = pixels / kMeasure;
 
-    const Vector2 wanted = ShiftOffFigure(*camera);
-    const float follow = _isFresh ? 1 : std::min(1.0f, Time::UnscaledDelta() * kFollowRate);
-    _shift += (wanted - _shift) * follow;
+    // Where the canvas would stand unslid is just above the head of the one who speaks.
+    const Vector3 speaker = camera->WorldToScreenPoint(canvas->UnslidPosition());
+    _speaker = speaker.z > 0 ? (speaker.XY() - origin.XY()) / perUnit : Vector2{};
+
+    if (standsAside && !_player) _player = Scenes::FindComponent<Player>();
+    if (standsAside && _player) {
+        const Vector2 wanted = ShiftOffFigure(*camera, origin.XY() + _speaker * perUnit, perUnit);
+        const float follow = _isFresh ? 1 : std::min(1.0f, Time::UnscaledDelta() * kFollowRate);
+        _shift += (wanted - _shift) * follow;
+    }
     _isFresh = false;
     Place();
 }
@@ -64,14 +78,7 @@ void SpeechBubbleLayout::Follow() {
 /// is already on, or else the nearer one, so long as it stays within the canvas's margin there; up, where neither side
 /// has room. Measured from where the body shows, so that a shift which the margin takes back is made larger until it
 /// tells.
-Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
-    const SceneObject& canvas = _body->RootCanvas()->Object();
-    const Vector3 origin = camera.WorldToScreenPoint(canvas.TransformPoint({}));
-    if (origin.z <= 0) return {};
-    const float pixels = camera.WorldToScreenPoint(canvas.TransformPoint({kMeasure, 0, 0})).x - origin.x;
-    if (pixels <= 0) return {};
-    const float perUnit = pixels / kMeasure;
-
+Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera, Vector2 speaker, float perUnit) const {
     const Rect shown = _body->ScreenRect(&camera);
     const Vector2 homeCorner = shown.Min() - _shift * perUnit;
     const Rect home{homeCorner.x, homeCorner.y, shown.width, shown.height};
@@ -84,9 +91,9 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera) const {
     const bool fitsRight = shown.XMax() + right.x <= room.XMax() + 1;
     const bool fitsLeft = shown.x + left.x >= room.x - 1;
     const bool fitsUp = shown.YMax() + up.y <= room.YMax() + 1;
-    // The canvas's origin is the tip of the tail: beside the one who speaks, the tail does not cross the player.
-    const bool toRight = origin.x > figure.XMax() && fitsRight;
-    const bool toLeft = origin.x < figure.x && fitsLeft;
+    // Beside the one who speaks, the tail that points at them does not cross the player.
+    const bool toRight = speaker.x > figure.XMax() && fitsRight;
+    const bool toLeft = speaker.x < figure.x && fitsLeft;
     if (!shown.Overlaps(figure)) {
         const bool isAcross = (toRight && shown.XMax() <= figure.x) || (toLeft && shown.x >= figure.XMax());
         if (!isAcross) return _shift;
@@ -123,24 +130,41 @@ Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
     return {};
 }
 
-/// The tail's root keeps within the body; past that, the tail leans and lengthens to reach its tip's place.
+/// Measured in the body's units from the tail's tip at home, the canvas's origin. The tail hangs from the lower edge,
+/// or stands on the upper one where the one who speaks is seen above all that a tail standing there would reach; its
+/// root keeps within the edge, and past that it leans toward them, up to a limit. One seen behind the body, or beside
+/// it, has the tail lean as though they stood a tail's length below it. From the lower edge it draws out as far as the
+/// body stands aside from its home: the canvas's slide takes in the tail, so that a tail which reached further, after
+/// a slide, would slide the bubble further still.
 void SpeechBubbleLayout::Place() {
     if (!_body || !_tail) return;
     MoveTo(*_body, _bodyHome + _shift);
-
     const float scale = _body->Object().LocalScale().x;
-    const Vector2 wanted = scale > 0 ? -_shift / scale : Vector2{};
-    const float limit = std::max(0.0f, _body->LocalRect().width / 2 - kCornerInset);
-    const float root = std::clamp(wanted.x, -limit, limit);
-    MoveTo(*_tail, _tailHome + Vector2{root, 0});
-
-    const float lean = wanted.x - root;
     const float drop = _tail->LocalRect().height * kTipDepth;
-    const float down = drop - wanted.y;
-    const float length = std::sqrt(lean * lean + down * down);
+    if (scale <= 0 || drop <= 0) return;
+
+    const Vector2 body = _body->LocalRect().Size();
+    const float limit = std::max(0.0f, body.x / 2 - kCornerInset);
+    const auto rootToward = [&](Vector2 point) { return Vector2{std::clamp(point.x, -limit, limit), drop}; };
+    const Vector2 home = -_shift / scale;
+    const Vector2 target = (_speaker - _shift) / scale;
+    const float lowerEdge = drop - _tailHome.y;
+    const bool isAbove = target.y > lowerEdge + body.y + drop;
+    Vector2 root = rootToward(target);
+    if (isAbove) root.y = lowerEdge + body.y - _tailHome.y;
+    MoveTo(*_tail, _tailHome + Vector2{root.x, root.y - drop});
+
+    const Vector2 toward = target - root;
+    const float outward = isAbove ? 1 : -1;
+    const float most = kMostLean * Math::kDegToRad;
+    const float lean = std::clamp(std::atan2(toward.x, std::max(toward.y * outward, drop)), -most, most);
+    const Vector2 direction{std::sin(lean), outward * std::cos(lean)};
+    const float length = isAbove ? drop : std::max(drop, (home - rootToward(home)).Length());
+
     SceneObject& tail = _tail->Object();
-    const Quaternion rotation = Quaternion::AngleAxis(Math::kRadToDeg * std::atan2(lean, down), Vector3::Forward());
-    const Vector3 stretch{1, drop > 0 ? length / drop : 1, 1};
+    const float angle = Math::kRadToDeg * std::atan2(direction.x, -direction.y);
+    const Quaternion rotation = Quaternion::AngleAxis(angle, Vector3::Forward());
+    const Vector3 stretch{1, length / drop, 1};
     if (tail.LocalRotation() != rotation) tail.SetLocalRotation(rotation);
     if (tail.LocalScale() != stretch) tail.SetLocalScale(stretch);
 }

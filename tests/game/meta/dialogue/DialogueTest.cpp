@@ -6,6 +6,7 @@
 #include "engine/core/Display.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiOrder.h"
@@ -184,6 +185,55 @@ TEST_F(DialogueTest, ABubbleStandsAsideFromThePlayerAndItsTailStillPointsAtTheSp
             const Vector2 root = onScreen(tail.TransformPoint({}));
             for (float along = 0; along <= 1; along += 0.1f) {
                 EXPECT_FALSE(player.Contains(root + (tip() - root) * along)) << along;
+            }
+        }
+    });
+}
+
+/// Slid onto the screen from where the one who speaks stands, past an edge or the margin at the top, a bubble keeps off
+/// the HUD's panels, and its tail leaves the edge that faces the speaker and points at them.
+TEST_F(DialogueTest, ABubbleSlidOntoTheScreenKeepsOffThePanelsAndItsTailTurnsToTheSpeaker) {
+    AtHome([&] {
+        const DialogueHandler& speaker =
+            Speaker(R"({"_dialogue": [{"_dialogueText": ["Here they come! Tap the red barrel. It only hurts them."],
+                                       "_hideHud": false}]})");
+        SceneObject& voice = speaker.Object();
+        const Camera& camera = *Camera::Main();
+        const auto onScreen = [&](Vector3 point) { return camera.WorldToScreenPoint(point).XY(); };
+        const SceneObject& bubble = speaker._pSpeechBubble()->Object();
+        const SceneObject& tail = *bubble.FindChild("Canvas/Bubble/Tail");
+        const auto tip = [&] { return onScreen(tail.TransformPoint({0, -39, 0})); };
+        voice.SetPosition(ThePlayer().Object().Position() + Vector3{6, 2.3f, 0});
+        StepSeconds(1);
+        const Vector2 below = tip() - onScreen(voice.Position());
+        const float depth = camera.WorldToScreenPoint(voice.Position()).z;
+
+        const Vector2 screen = camera.PixelSize();
+        const struct {
+            const char* where;
+            Vector2 seen;
+            bool isAbove;
+        } cases[] = {
+            {"far below, past the aim stick", {screen.x * 0.9f, -screen.y * 0.6f}, false},
+            {"below and to the left, past the margin", {-screen.x * 0.1f, -screen.y * 0.3f}, false},
+            {"above the margin at the top", {screen.x * 0.5f, screen.y * 0.97f}, true},
+        };
+        for (const auto& [where, seen, isAbove] : cases) {
+            SCOPED_TRACE(where);
+            voice.SetPosition(camera.ScreenToWorldPoint(Vector3::FromXY(seen - below, depth)));
+            StepSeconds(1);
+            const Vector2 root = onScreen(tail.TransformPoint({}));
+            const Vector2 pointing = (tip() - root).Normalized();
+            EXPECT_EQ(pointing.y > 0, isAbove);
+            EXPECT_GT(Vector2::Dot(pointing, (seen - root).Normalized()), std::cos(3 * Math::kDegToRad));
+
+            const Rect body = bubble.FindChild("Canvas/Bubble")->GetComponent<RectTransform>()->ScreenRect();
+            const Rect tailShown = tail.GetComponent<RectTransform>()->ScreenRect();
+            for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
+                if (!clear->IsOnScreen()) continue;
+                clear->ForEachScreenRect([&](Rect panel) {
+                    EXPECT_FALSE(panel.Overlaps(body) || panel.Overlaps(tailShown)) << clear->Object().Path();
+                });
             }
         }
     });
