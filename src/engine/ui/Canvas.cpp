@@ -263,7 +263,7 @@ void Canvas::PlaceApart() {
 void Canvas::TakePanels(FreeSpot::Taken& taken, bool takesWhatMoves) {
     const auto take = [&](Rect shown) { taken.Add(shown); };
     for (const Ref<KeepClear>& clear : Engine::Get<UiRegistry>().clears) {
-        if (!clear->IsOnScreen()) continue;
+        if (!clear->IsOnScreen() || (!takesWhatMoves && clear->MakesWay())) continue;
         if (takesWhatMoves) {
             clear->ForEachScreenRect(take);
         } else {

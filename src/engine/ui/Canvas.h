@@ -84,7 +84,7 @@ private:
     /// Gives the world canvases that keep apart and have just shown their places.
     static void PlaceApart();
     /// The rectangles of the HUD's panels, in pixels; with `takesWhatMoves`, also the parts that stand out of them at
-    /// times and the graphics kept clear while they show.
+    /// times, the graphics kept clear while they show and the panels that make way themselves.
     static void TakePanels(FreeSpot::Taken& taken, bool takesWhatMoves);
     /// Measures where the canvases that hide under panels are drawn, those that have just shown and, when
     /// `looksForCovers`, all. True when one of them is on the screen, and is to be looked at against the panels.

@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
 
-void KeepClear::Describe(TypeBuilder<KeepClear>& type) { type.Field("with", &KeepClear::_parts); }
+void KeepClear::Describe(TypeBuilder<KeepClear>& type) {
+    type.Field("with", &KeepClear::_parts).Field("makesWay", &KeepClear::_makesWay);
+}
 
 void KeepClear::OnEnable() {
     const Canvas* canvas = Rectangle().RootCanvas();

@@ -23,6 +23,9 @@ public:
     /// Whether it is a panel of the HUD, on a screen's canvas, rather than a part of a world canvas such as a speech
     /// bubble. Found when it is enabled.
     bool IsOnScreen() const { return _isOnScreen; }
+    /// Whether it makes way itself, as a pin on the screen's edge does for the panels and what keeps clear: a canvas
+    /// that keeps off panels frame by frame leaves it be, so that the two do not chase each other across the screen.
+    bool MakesWay() const { return _makesWay; }
 
 private:
     void OnEnable() override;
@@ -30,4 +33,5 @@ private:
 
     std::vector<Ref<RectTransform>> _parts;
     bool _isOnScreen = true;
+    bool _makesWay = false;
 };

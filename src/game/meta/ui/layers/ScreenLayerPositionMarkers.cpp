@@ -42,8 +42,6 @@ constexpr float kStaysCountedWithin = 1.6f;
 constexpr float kCountedOnTheEdgeWithin = 4;
 /// In pixels: how far a pin may stand off its edge's line and still be on it.
 constexpr float kBandSlack = 1;
-/// What rounding may leave of a pin's area outside its edge's band.
-constexpr float kEdgeTolerance = 0.001f;
 
 /// Keeps room for a thing in view that lies where a pin of `size` on the track could touch it. True when it does. One
 /// just out of view keeps none: a pin beside it cannot seem to point at what cannot be seen.
@@ -70,33 +68,20 @@ Rect EdgeBand(Rect area, Rect track) {
     return {area.x - kBandSlack, track.y - area.height / 2, area.width + 2 * kBandSlack, track.height + area.height};
 }
 
-/// Whether a pin at `area` that slides so far still lies on the band of its edge.
-bool IsOnTheEdge(Rect area, Rect band, Vector2 slide) {
-    const Vector2 inside = band.Intersection({area.x + slide.x, area.y + slide.y, area.width, area.height}).Size();
-    return inside.x * inside.y >= area.width * area.height * (1 - kEdgeTolerance);
-}
-
-/// How far a pin at `area` moves to be free of `taken`: along its edge if it can, and anywhere on the screen if not.
-/// It keeps to its own place when that is free. Else it takes the free place nearest the one it took last, unless a
-/// free place nearer its own is nearer by more than a pin, or lies on its edge while that one does not, so that it
-/// does not swap sides as a panel grows over it.
-Vector2 FreeSlide(Rect area, Rect track, std::span<const Rect> taken, std::optional<Vector2> last) {
-    const Rect band = EdgeBand(area, track);
-    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
-    const auto nearestFrom = [&](Vector2 from) {
+/// How far a pin at `area` moves to be free of `taken` within `room`, or none where it cannot. It keeps to its own
+/// place when that is free. Else it takes the free place nearest the one it took last, unless a free place nearer its
+/// own is nearer by more than a pin, so that it does not swap sides as a panel grows over it.
+std::optional<Vector2> FreeSlide(Rect area, Rect room, std::span<const Rect> taken, std::optional<Vector2> last) {
+    const auto nearestFrom = [&](Vector2 from) -> std::optional<Vector2> {
         const Rect at{area.x + from.x, area.y + from.y, area.width, area.height};
-        std::optional<Vector2> free = FreeSpot::NearestSlide(at, band, taken);
-        if (!free) free = FreeSpot::NearestSlide(at, screen, taken);
+        const std::optional<Vector2> free = FreeSpot::NearestSlide(at, room, taken);
         return free ? std::optional(from + *free) : std::nullopt;
     };
-    const auto isOnTheEdge = [&](Vector2 slide) { return IsOnTheEdge(area, band, slide); };
     const std::optional<Vector2> home = nearestFrom(Vector2::Zero());
-    if (!last || (home && *home == Vector2::Zero())) return home.value_or(Vector2::Zero());
+    if (!last || (home && *home == Vector2::Zero())) return home;
     const std::optional<Vector2> kept = nearestFrom(*last);
-    if (!kept) return home.value_or(Vector2::Zero());
-    if (!home) return *kept;
-    const bool keepsToTheEdge = isOnTheEdge(*kept) || !isOnTheEdge(*home);
-    return keepsToTheEdge && kept->Length() <= home->Length() + area.width ? *kept : *home;
+    if (!kept || !home) return kept ? kept : home;
+    return kept->Length() <= home->Length() + area.width ? kept : home;
 }
 
 }  // namespace
@@ -179,8 +164,8 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
 
     // A pin glides as it makes way for another, but never over a panel, a thing in view or a pin drawn before it.
     const float glide = 1 - std::exp(-Time::UnscaledDelta() / kGlideTime);
+    const Rect screen{0, 0, Display::Size().x, Display::Size().y};
     for (Tracked& tracked : _markerLookup) {
-        if (IsShown(tracked)) tracked.marker->ShowCount(tracked.count);
         if (tracked.count == 0) {
             tracked.wasShown = false;
             continue;
@@ -188,14 +173,16 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const Vector2 corner = tracked.home - size / 2;
         const Rect area{corner.x, corner.y, size.x, size.y};
         const std::span<const Rect> others = taken.All();
-        const Vector2 slide =
-            FreeSlide(area, track, others, tracked.wasShown ? std::optional(tracked.placed) : std::nullopt);
+        const std::optional<Vector2> last = tracked.wasShown ? std::optional(tracked.placed) : std::nullopt;
         const Rect band = EdgeBand(area, track);
-        tracked.isOnTheEdge = IsOnTheEdge(area, band, slide);
-        if (!tracked.isOnTheEdge && CountOnTheEdge(tracked, band, size)) {
+        std::optional<Vector2> free = FreeSlide(area, band, others, last);
+        tracked.isOnTheEdge = free.has_value();
+        if (!free && CountOnTheEdge(tracked, band, size)) {
             tracked.wasShown = false;
             continue;
         }
+        if (!free) free = FreeSlide(area, screen, others, last);
+        const Vector2 slide = free.value_or(Vector2::Zero());
         tracked.placed = slide;
 
         const Vector2 wanted{slide.x / pixelsPerUnit.x, slide.y / pixelsPerUnit.y};
@@ -209,6 +196,9 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         const Vector2 at = Vector2::Scale(tracked.slide, pixelsPerUnit);
         const Vector2 gap = size * kPinGap;
         taken.Add({area.x + at.x - gap.x, area.y + at.y - gap.y, size.x + 2 * gap.x, size.y + 2 * gap.y});
+    }
+    for (const Tracked& tracked : _markerLookup) {
+        if (IsShown(tracked)) tracked.marker->ShowCount(tracked.count);
     }
 }
 
@@ -255,9 +245,7 @@ bool ScreenLayerPositionMarkers::CountOnTheEdge(Tracked& pin, Rect band, Vector2
     }
     if (!nearest) return false;
     nearest->count += pin.count;
-    nearest->marker->ShowCount(nearest->count);
     pin.count = 0;
-    pin.marker->ShowCount(0);
     return true;
 }
 
