@@ -24,7 +24,7 @@ namespace {
 /// cost a fight's frame about half a million instructions.
 constexpr int kFramesBetweenCoverChecks = 6;
 /// Of its strength, how much a mark to tap keeps where it lies over a kept figure.
-constexpr float kFaintOverFigure = 0.45f;
+constexpr float kFaintOverFigure = 0.3f;
 /// How far, as a share of its depth, a slide may bring a canvas nearer or farther before it is measured again, and
 /// how often it is measured at most.
 constexpr float kSameDepth = 0.01f;
