@@ -273,7 +273,7 @@ TEST_F(DialogueTest, ABubbleHeldDownByTheTopMarginStandsOffTheOneWhoSpeaks) {
         for (const auto& [where, size, aside, isBeside] : cases) {
             SCOPED_TRACE(where);
             Display::SetSize(size.x, size.y);
-            // As far up the view as the head stands just below the margin at the top.
+            // So far up the view that a bubble above their head would reach into the margin at the top.
             float ahead = 4;
             voice.SetPosition(feet + across * aside + away * ahead);
             StepSeconds(0.2f);
