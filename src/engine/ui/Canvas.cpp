@@ -374,6 +374,19 @@ Rect Canvas::Room(const Camera& camera) const {
                             screen.Max() - Vector2{margin.right, margin.top} * screen.height);
 }
 
+bool Canvas::HasRoomFor(Rect shown, const Camera& camera) const {
+    // A pixel of rounding at the room's edge.
+    const Rect room = Room(camera);
+    if (shown.x < room.x - 1 || shown.y < room.y - 1 || shown.XMax() > room.XMax() + 1 ||
+        shown.YMax() > room.YMax() + 1) {
+        return false;
+    }
+    if (!_keepsOffPanels) return true;
+    return std::ranges::none_of(Engine::Get<UiRegistry>().clears, [&](const Ref<KeepClear>& clear) {
+        return clear->IsOnScreen() && clear->Rectangle().ScreenRect().Overlaps(shown);
+    });
+}
+
 void Canvas::StandBefore(const Camera& camera, float scaleFactor) {
     const Vector3 centre = camera.ViewportToWorldPoint({0.5f, 0.5f, _distance});
     const float height = 2 * Vector3::Distance(centre, camera.ViewportToWorldPoint({0.5f, 1, _distance}));

@@ -62,6 +62,9 @@ public:
     bool IsDrawnOverScreen() const { return _isDrawnOverScreen && _mode == CanvasMode::World; }
     /// The part of the screen within the margin, in pixels.
     Rect Room(const Camera& camera) const;
+    /// Whether a rectangle, in pixels, lies within the room and, for a canvas that keeps off the panels, off their own
+    /// rectangles: where it could stand without being slid.
+    bool HasRoomFor(Rect shown, const Camera& camera) const;
     /// Whether a world canvas that hides under panels is left out for now, as it covers one.
     bool IsCovered() const { return _isCovered; }
     /// Whether such a canvas is drawn faint, as it lies over a kept figure that must be seen through it.

@@ -26,6 +26,22 @@ constexpr float kCornerInset = 44;
 constexpr float kTipDepth = 39.0f / 44;
 /// How far, in degrees, the tail may lean from straight out of its edge; further, it would lie along the edge.
 constexpr float kMostLean = 80;
+/// Half the width of the one who speaks, in metres.
+constexpr float kSpeakerHalfWidth = 0.55f;
+/// Pixels by which a body that stands off the one who speaks must clear them before it goes back, so that a speaker
+/// who sways at the edge of where it would cover them does not have it leap back and forth.
+constexpr float kSettle = 12;
+
+Rect Grown(Rect rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+/// Where the canvas's slide would hold a body that stands at `rect`, within `room`.
+Rect HeldWithin(Rect rect, Rect room) {
+    const auto axis = [](float at, float size, float min, float max) {
+        return size > max - min ? at : std::clamp(at, min, max - size);
+    };
+    return {axis(rect.x, rect.width, room.x, room.XMax()), axis(rect.y, rect.height, room.y, room.YMax()), rect.width,
+            rect.height};
+}
 
 /// Leaves a rectangle alone where it stands, so that the poses below it stay cached.
 void MoveTo(RectTransform& rectangle, Vector2 position) {
@@ -44,6 +60,7 @@ void SpeechBubbleLayout::Bind(RectTransform* body, RectTransform* tail) {
 void SpeechBubbleLayout::Reset() {
     _shift = {};
     _speaker = {};
+    _speakerFigure = {};
     _isFresh = true;
     Place();
 }
@@ -61,15 +78,23 @@ void SpeechBubbleLayout::Follow(bool standsAside) {
     const float perUnit = pixels / kMeasure;
 
     // Where the canvas would stand unslid is just above the head of the one who speaks.
-    const Vector3 speaker = camera->WorldToScreenPoint(canvas->UnslidPosition());
+    const Vector3 unslid = canvas->UnslidPosition();
+    const Vector3 speaker = camera->WorldToScreenPoint(unslid);
     _speaker = speaker.z > 0 ? (speaker.XY() - origin.XY()) / perUnit : Vector2{};
+    const std::optional<Rect> figure = SpeakerOnScreen(*camera, unslid);
+    _speakerFigure = figure ? Rect{(figure->x - origin.x) / perUnit, (figure->y - origin.y) / perUnit,
+                                   figure->width / perUnit, figure->height / perUnit}
+                            : Rect{};
 
     if (standsAside && !_player) _player = Scenes::FindComponent<Player>();
-    if (standsAside && _player) {
-        const Vector2 wanted = ShiftOffFigure(*camera, origin.XY() + _speaker * perUnit, perUnit);
-        const float follow = _isFresh ? 1 : std::min(1.0f, Time::UnscaledDelta() * kFollowRate);
-        _shift += (wanted - _shift) * follow;
+    const bool keepsOffPlayer = standsAside && _player;
+    Vector2 wanted = keepsOffPlayer ? ShiftOffFigure(*camera, origin.XY() + _speaker * perUnit, perUnit) : Vector2{};
+    if (figure) {
+        const std::optional<Rect> player = keepsOffPlayer ? std::optional(FigureOnScreen(*camera)) : std::nullopt;
+        wanted = ShiftOffSpeaker(*camera, *figure, wanted, perUnit, player);
     }
+    const float follow = _isFresh ? 1 : std::min(1.0f, Time::UnscaledDelta() * kFollowRate);
+    _shift += (wanted - _shift) * follow;
     _isFresh = false;
     Place();
 }
@@ -119,6 +144,47 @@ Vector2 SpeechBubbleLayout::ShiftOffFigure(const Camera& camera, Vector2 speaker
     return {std::clamp(wanted.x, -most.x, most.x), std::clamp(wanted.y, 0.0f, most.y)};
 }
 
+/// A body that the canvas's slide has brought down onto the one who speaks, as it does one who stands near the top of
+/// the view, stands beside them at the height that the slide holds it at: on the side it already goes to, else away
+/// from a player who stands clearly to one side, else the nearer one, so long as it has room there off the panels and
+/// the player. Where neither side has room it stands below their feet. Once it stands off them, it stays until its own
+/// place is clear of them.
+Vector2 SpeechBubbleLayout::ShiftOffSpeaker(const Camera& camera, Rect speaker, Vector2 wanted, float perUnit,
+                                            std::optional<Rect> player) const {
+    const Rect shown = _body->ScreenRect(&camera);
+    const Canvas& canvas = *_body->RootCanvas();
+    const Rect room = canvas.Room(camera);
+    // Where the body would show, unshifted, were the canvas not slid; the slide holds it within the room from there.
+    const Vector2 unslid = shown.Min() + (_speaker - _shift) * perUnit;
+    const auto at = [&](Vector2 shift) {
+        const Vector2 corner = unslid + shift * perUnit;
+        return HeldWithin({corner.x, corner.y, shown.width, shown.height}, room);
+    };
+    const auto isClear = [&](Rect rect) { return !rect.Overlaps(speaker) && !(player && rect.Overlaps(*player)); };
+    const bool isOff = _shift != Vector2{} && isClear(shown);
+    if (!at(wanted).Overlaps(isOff ? Grown(speaker, kSettle) : speaker)) return wanted;
+    if (isOff) return _shift;
+
+    // The shifts that set it beside them on either hand, or below their feet.
+    const Vector2 right{(speaker.XMax() + kGap - unslid.x) / perUnit, wanted.y};
+    const Vector2 left{(speaker.x - kGap - shown.width - unslid.x) / perUnit, wanted.y};
+    const Vector2 below{wanted.x, (speaker.y - kGap - shown.height - unslid.y) / perUnit};
+    const auto fits = [&](Vector2 shift) {
+        const Rect moved = at(shift);
+        return !moved.Overlaps(speaker) && canvas.HasRoomFor(moved, camera) && !(player && moved.Overlaps(*player));
+    };
+    const bool fitsRight = fits(right);
+    const bool fitsLeft = fits(left);
+    float toward = _shift.x - wanted.x;
+    if (toward == 0 && player && std::abs(speaker.Center().x - player->Center().x) > speaker.width / 2) {
+        toward = speaker.Center().x - player->Center().x;
+    }
+    if (toward == 0) toward = std::abs(right.x - wanted.x) < std::abs(left.x - wanted.x) ? 1 : -1;
+    if (fitsRight && (toward > 0 || !fitsLeft)) return right;
+    if (fitsLeft) return left;
+    return fits(below) ? below : wanted;
+}
+
 Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
     for (const KeptFigure& figure : Engine::Get<UiRegistry>().figures) {
         if (figure.feet.Get() != &_player->Object()) continue;
@@ -128,6 +194,24 @@ Rect SpeechBubbleLayout::FigureOnScreen(const Camera& camera) const {
         return body.OnScreen(camera).value_or(Rect{});
     }
     return {};
+}
+
+std::optional<Rect> SpeechBubbleLayout::SpeakerOnScreen(const Camera& camera, Vector3 above) const {
+    const SceneObject* bubble = _body->RootCanvas()->Object().Parent();
+    if (!bubble || !bubble->Parent()) return std::nullopt;
+    const Vector3 feet = bubble->Parent()->Position();
+    const Vector3 side = camera.Object().Right() * kSpeakerHalfWidth;
+    Vector2 min{Math::kInfinity, Math::kInfinity};
+    Vector2 max = -min;
+    for (const Vector3& point : {feet + side, feet - side, above + side, above - side}) {
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0) return std::nullopt;
+        min = Vector2::Min(min, seen.XY());
+        max = Vector2::Max(max, seen.XY());
+    }
+    // One whose bubble stands at their feet has no figure to keep clear.
+    if (max.y - min.y < 1) return std::nullopt;
+    return Rect::FromMinMax(min, max);
 }
 
 /// Measured in the body's units from the tail's tip at home, the canvas's origin. The tail hangs from the lower edge,
@@ -159,7 +243,14 @@ void SpeechBubbleLayout::Place() {
     const float most = kMostLean * Math::kDegToRad;
     const float lean = std::clamp(std::atan2(toward.x, std::max(toward.y * outward, drop)), -most, most);
     const Vector2 direction{std::sin(lean), outward * std::cos(lean)};
-    const float length = isAbove ? drop : std::max(drop, (home - rootToward(home)).Length());
+    float length = isAbove ? drop : std::max(drop, (home - rootToward(home)).Length());
+    if (_speakerFigure.height > 0) {
+        // Drawn out no further than to the one who speaks, whom it would otherwise cross.
+        const Vector2 min = (_speakerFigure.Min() - _shift) / scale;
+        const Vector2 max = (_speakerFigure.Max() - _shift) / scale;
+        const Vector2 nearest{std::clamp(root.x, min.x, max.x), std::clamp(root.y, min.y, max.y)};
+        length = std::max(drop, std::min(length, (root - nearest).Length()));
+    }
 
     SceneObject& tail = _tail->Object();
     const float angle = Math::kRadToDeg * std::atan2(direction.x, -direction.y);

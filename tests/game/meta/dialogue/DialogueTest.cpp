@@ -239,6 +239,71 @@ TEST_F(DialogueTest, ABubbleSlidOntoTheScreenKeepsOffThePanelsAndItsTailTurnsToT
     });
 }
 
+/// One who speaks from near the top of the view, where the margin holds the bubble down onto them, keeps their head and
+/// body in view: the bubble stands beside them where the room has space, else below them, with its tail turned toward
+/// them, and it stays where it stands.
+TEST_F(DialogueTest, ABubbleHeldDownByTheTopMarginStandsOffTheOneWhoSpeaks) {
+    AtHome([&] {
+        SceneObject& voice = Spawn(R"({"children": [{"components": {"DialogueHandler": {
+            "_speechBubbleOffset": [0, 2.5, 0],
+            "_dialogueData": [{"_dialogue": [{"_dialogueText": ["Don't shoot! I only drive the bus."]}]}]}}}]})");
+        const DialogueHandler& speaker = *voice.GetComponentInChildren<DialogueHandler>();
+        const Camera& camera = *Camera::Main();
+        const auto onScreen = [&](Vector3 point) { return camera.WorldToScreenPoint(point).XY(); };
+        const SceneObject& bubble = speaker._pSpeechBubble()->Object();
+        const SceneObject& tail = *bubble.FindChild("Canvas/Bubble/Tail");
+        const auto body = [&] {
+            return bubble.FindChild("Canvas/Bubble")->GetComponent<RectTransform>()->ScreenRect();
+        };
+        const auto tip = [&] { return onScreen(tail.TransformPoint({0, -39, 0})); };
+        const Vector3 feet = ThePlayer().Object().Position();
+        const Vector3 across = camera.Object().Right();
+        const Vector3 away = Vector3{camera.Object().Forward().x, 0, camera.Object().Forward().z}.Normalized();
+
+        const struct {
+            const char* where;
+            Vector2 size;
+            float aside;
+            bool isBeside;
+        } cases[] = {
+            {"on a wide screen, beside them", {2400, 1080}, 0, true},
+            {"at the right, beside them on the left", {1280, 720}, 4, true},
+            {"on a narrow screen, below them", {1024, 768}, 3.2f, false},
+        };
+        for (const auto& [where, size, aside, isBeside] : cases) {
+            SCOPED_TRACE(where);
+            Display::SetSize(size.x, size.y);
+            // So far up the view that a bubble above their head would reach into the margin at the top.
+            float ahead = 4;
+            voice.SetPosition(feet + across * aside + away * ahead);
+            StepSeconds(0.2f);
+            while (onScreen(voice.Position() + Vector3::Up() * 2.5f).y < size.y * 0.7f && ahead < 40) {
+                voice.SetPosition(feet + across * aside + away * (ahead += 0.25f));
+            }
+            StepSeconds(1);
+            const Rect shown = body();
+            for (const float height : {0.0f, 0.8f, 1.6f, 2.1f}) {
+                for (const float side : {-0.4f, 0.0f, 0.4f}) {
+                    const Vector2 point = onScreen(voice.Position() + Vector3::Up() * height + across * side);
+                    EXPECT_FALSE(shown.Contains(point)) << height << " " << side;
+                }
+            }
+            const Vector2 head = onScreen(voice.Position() + Vector3::Up() * 2.1f);
+            EXPECT_EQ(shown.YMax() > onScreen(voice.Position()).y, isBeside);
+            const Vector2 root = onScreen(tail.TransformPoint({}));
+            EXPECT_GT(Vector2::Dot((tip() - root).Normalized(), (head - root).Normalized()), 0.8f);
+            const Vector2 screen = camera.PixelSize();
+            EXPECT_TRUE(shown.x >= 0 && shown.XMax() <= screen.x && shown.y >= 0 && shown.YMax() <= screen.y);
+
+            // It stays where it stands, frame after frame.
+            for (int frame = 0; frame < 30; ++frame) {
+                Step();
+                ASSERT_LT(Vector2::Distance(body().Min(), shown.Min()), 1) << frame;
+            }
+        }
+    });
+}
+
 TEST_F(DialogueTest, DialoguesFollowInTurnAndOnlyTheLastCompletes) {
     AtHome([&] {
         DialogueHandler& speaker = Speaker(R"(
