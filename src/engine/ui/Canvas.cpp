@@ -382,9 +382,9 @@ bool Canvas::HasRoomFor(Rect shown, const Camera& camera) const {
         return false;
     }
     if (!_keepsOffPanels) return true;
-    return std::ranges::none_of(Engine::Get<UiRegistry>().clears, [&](const Ref<KeepClear>& clear) {
-        return clear->IsOnScreen() && clear->Rectangle().ScreenRect().Overlaps(shown);
-    });
+    FreeSpot::Taken panels;
+    TakePanels(panels, false);
+    return std::ranges::none_of(panels.All(), [&](const Rect& panel) { return panel.Overlaps(shown); });
 }
 
 void Canvas::StandBefore(const Camera& camera, float scaleFactor) {
