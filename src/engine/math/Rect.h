@@ -27,6 +27,9 @@ struct Rect {
         return other.XMax() > x && other.x < XMax() && other.YMax() > y && other.y < YMax();
     }
 
+    /// Wider and taller by `by` on each side; smaller where `by` is less than nothing.
+    constexpr Rect Grown(Vector2 by) const { return {x - by.x, y - by.y, width + 2 * by.x, height + 2 * by.y}; }
+
     /// Has no area when the two do not overlap.
     constexpr Rect Intersection(Rect other) const {
         const Vector2 min = Vector2::Max(Min(), other.Min());

@@ -32,8 +32,6 @@ constexpr float kSpeakerHalfWidth = 0.55f;
 /// who sways at the edge of where it would cover them does not have it leap back and forth.
 constexpr float kSettle = 12;
 
-Rect Grown(Rect rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
-
 /// Where the canvas's slide would hold a body that stands at `rect`, within `room`.
 Rect HeldWithin(Rect rect, Rect room) {
     const auto axis = [](float at, float size, float min, float max) {
@@ -162,7 +160,7 @@ Vector2 SpeechBubbleLayout::ShiftOffSpeaker(const Camera& camera, Rect speaker, 
     };
     const auto isClear = [&](Rect rect) { return !rect.Overlaps(speaker) && !(player && rect.Overlaps(*player)); };
     const bool isOff = _shift != Vector2{} && isClear(shown);
-    if (!at(wanted).Overlaps(isOff ? Grown(speaker, kSettle) : speaker)) return wanted;
+    if (!at(wanted).Overlaps(isOff ? speaker.Grown(Vector2::One() * kSettle) : speaker)) return wanted;
     if (isOff) return _shift;
 
     // The shifts that set it beside them on either hand, or below their feet.

@@ -47,7 +47,7 @@ constexpr float kBandSlack = 1;
 /// just out of view keeps none: a pin beside it cannot seem to point at what cannot be seen.
 bool TakeNearTheTrack(const Camera& camera, Vector3 foot, Rect track, Vector2 size, FreeSpot::Taken& taken) {
     const Vector2 room = size * kThingRoom;
-    const Rect inner{track.x + room.x, track.y + room.y, track.width - 2 * room.x, track.height - 2 * room.y};
+    const Rect inner = track.Grown(-room);
     const Rect screen{0, 0, Display::Size().x, Display::Size().y};
     const Vector3 seen = camera.WorldToScreenPoint(foot + Vector3::Up() * kThingMiddle);
     const Vector2 at{seen.x, seen.y};
@@ -194,8 +194,7 @@ void ScreenLayerPositionMarkers::KeepPinsApart() {
         tracked.wasShown = true;
         tracked.marker->ShowPinAt(tracked.slide);
         const Vector2 at = Vector2::Scale(tracked.slide, pixelsPerUnit);
-        const Vector2 gap = size * kPinGap;
-        taken.Add({area.x + at.x - gap.x, area.y + at.y - gap.y, size.x + 2 * gap.x, size.y + 2 * gap.y});
+        taken.Add(Rect{area.x + at.x, area.y + at.y, size.x, size.y}.Grown(size * kPinGap));
     }
     for (const Tracked& tracked : _markerLookup) {
         if (IsShown(tracked)) tracked.marker->ShowCount(tracked.count);
